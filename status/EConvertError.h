@@ -1,0 +1,9 @@
+// Raised when a status field is not a number; it ends the command that refreshed the panel.
+#pragma once
+
+#include "Exception.h"
+
+class EConvertError : public Exception {
+  public:
+    explicit EConvertError(const QString& convertedText);
+};

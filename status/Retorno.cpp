@@ -1,0 +1,3 @@
+#include "Retorno.h"
+
+std::int32_t Retorno = 0;
