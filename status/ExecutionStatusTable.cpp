@@ -1,0 +1,241 @@
+// The execution-status codes the printer reports and the text shown for each.
+#include "ExecutionStatusTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::u16string_view kUnknownCode = u"Erro desconhecido";
+
+// Kept in ascending code order so a lookup can bisect it.
+constexpr std::array kExecutionStatuses = std::to_array<ExecutionStatusEntry>({
+    {0x0000, u"Resultado sem erro"},
+    {0x0001, u"Erro interno"},
+    {0x0002, u"Erro de iniciação do equipamento"},
+    {0x0003, u"Erro de processo interno"},
+    {0x0101, u"Comando inválido para o estado atual"},
+    {0x0102, u"Comando inválido para o documento atual"},
+    {0x0106, u"Comando aceito apenas fora de intervenção"},
+    {0x0107, u"Comando aceito apenas dentro de intervenção"},
+    {0x0108, u"Comando inválido durante processo de scan"},
+    {0x0109, u"Excesso de intervenções"},
+    {0x0201, u"Comando com frame inválido"},
+    {0x0202, u"Comando inválido"},
+    {0x0203, u"Campos em excesso"},
+    {0x0204, u"Campos em falta"},
+    {0x0205, u"Campo não opcional"},
+    {0x0206, u"Campo alfanumérico inválido"},
+    {0x0207, u"Campo alfabético inválido"},
+    {0x0208, u"Campo numérico inválido"},
+    {0x0209, u"Campo binário inválido"},
+    {0x020A, u"Campo imprimível inválido"},
+    {0x020B, u"Campo hexadecimal inválido"},
+    {0x020C, u"Campo data inválido"},
+    {0x020D, u"Campo hora inválido"},
+    {0x020E, u"Campo com atributos de impressão inválidos"},
+    {0x020F, u"Campo booleano inválido"},
+    {0x0210, u"Campo com tamanho inválido"},
+    {0x0211, u"Extensão de comando inválida"},
+    {0x0212, u"Código de barra não permitido"},
+    {0x0213, u"Atributos de impressão não permitidos"},
+    {0x0214, u"Atributos de impressão inválidos"},
+    {0x0215, u"Código de barras incorretamente definido"},
+    {0x0217, u"Comando invalido para a porta selecionada"},
+    {0x0301, u"Erro de hardware"},
+    {0x0302, u"Impressora não está pronta"},
+    {0x0303, u"Erro de Impressão"},
+    {0x0304, u"Falta de papel"},
+    {0x0305, u"Pouco papel disponível"},
+    {0x0306, u"Erro em carga ou expulsão do papel"},
+    {0x0307, u"Característica não suportada pela impressora"},
+    {0x0308, u"Erro de display"},
+    {0x0309, u"Seqüência de scan inválida"},
+    {0x030E, u"Erro de leitura do microcódigo"},
+    {0x0401, u"Número de série inválido"},
+    {0x0402, u"Requer dados de fiscalização já configurados"},
+    {0x0501, u"Data / Hora não configurada"},
+    {0x0502, u"Data inválida"},
+    {0x0503, u"Data em intervalo inválido"},
+    {0x0504, u"Nome operador inválido"},
+    {0x0505, u"Número de caixa inválido"},
+    {0x0508, u"Dados de Cabeçalho ou rodapé inválidos"},
+    {0x0509, u"Excesso de fiscalização"},
+    {0x050D, u"Meio de pagamento já definido"},
+    {0x050E, u"Meio de pagamento inválido"},
+    {0x050F, u"Descrição do meio de pagamento inválido"},
+    {0x0510, u"Valor máximo de desconto inválido"},
+    {0x0513, u"Logotipo do usuário inválido"},
+    {0x0514, u"Seqüência de logotipo inválido"},
+    {0x0515, u"Configuração de display inválida"},
+    {0x0516, u"Dados do MICR inválidos"},
+    {0x0517, u"Campo de endereço inválido"},
+    {0x0518, u"Nome da loja não definido"},
+    {0x0519, u"Dados fiscais não definidos"},
+    {0x051D, u"Senha de fiscalização inválida"},
+    {0x051E, u"Último documento deve ser uma redução Z"},
+    {0x051F, u"Símbolo da moeda igual ao atualmente cadastrado"},
+    {0x0520, u"Identificação da alíquota não cadastrada"},
+    {0x0521, u"Alíquota não cadastrada"},
+    {0x0601, u"Memória de Fita-detalhe esgotada"},
+    {0x0605, u"Número de série invalido para a Memória de Fita-detalhe"},
+    {0x0606, u"Memória de Fita-detalhe não iniciada"},
+    {0x0607, u"Memória de Fita-detalhe não pode estar iniciada"},
+    {0x0608, u"Número de série da Memória de Fita-detalhe não confere"},
+    {0x0609, u"Erro Interno na Memória de Fita-detalhe"},
+    {0x0701, u"Valor inválido para o número do registro"},
+    {0x0702, u"Valor inválido para o número do item"},
+    {0x0703, u"Intervalo inválido para a leitura da MFD"},
+    {0x0704, u"Número de usuário inválido para MFD"},
+    {0x0801, u"Comando inválido com jornada fiscal fechada"},
+    {0x0802, u"Comando inválido com jornada fiscal aberta"},
+    {0x0803, u"Memória Fiscal esgotada"},
+    {0x0804, u"Jornada fiscal deve ser fechada"},
+    {0x0805, u"Não há meios de pagamento definidos"},
+    {0x0806, u"Excesso de meios de pagamento utilizados na jornada fiscal"},
+    {0x0807, u"Jornada fiscal sem movimento de vendas"},
+    {0x0808, u"Intervalo de jornada fiscal inválido"},
+    {0x0809, u"Existem mais dados para serem lidos"},
+    {0x080D, u"Limite máximo do período fiscal atingido"},
+    {0x080E, u"Limite máximo do período fiscal não atingido"},
+    {0x080F, u"Abertura da jornada fiscal não permitida"},
+    {0x0901, u"Valor muito grande"},
+    {0x0902, u"Valor muito pequeno"},
+    {0x0903, u"Itens em excesso"},
+    {0x0904, u"Alíquotas em excesso"},
+    {0x0905, u"Desconto ou acréscimos em excesso"},
+    {0x0906, u"Meios de pagamento em excesso"},
+    {0x0907, u"Item não encontrado"},
+    {0x0908, u"Meio de pagamento não encontrado"},
+    {0x0909, u"Total nulo"},
+    {0x090F, u"Alíquota não encontrada"},
+    {0x0910, u"Alíquota inválida"},
+    {0x0911, u"Excesso de meios de pagamento com CDC"},
+    {0x0912, u"Meio de pagamento com CDC já emitido"},
+    {0x0913, u"Meio de pagamento com CDC ainda não emitido"},
+    {0x0914, u"Leitura da Memória Fiscal – intervalo CRZ inválido"},
+    {0x0915, u"Leitura da Memória Fiscal – intervalo de data inválido"},
+    {0x0A01, u"Operação não permitida após desconto / acréscimo"},
+    {0x0A02, u"Operação não permitida após registro de pagamentos"},
+    {0x0A03, u"Tipo de item inválido"},
+    {0x0A04, u"Linha de descrição em branco"},
+    {0x0A05, u"Quantidade muito pequena"},
+    {0x0A06, u"Quantidade muito grande"},
+    {0x0A07, u"Total do item com valor muito alto"},
+    {0x0A08, u"Operação não permitida antes do registro de pagamentos"},
+    {0x0A09, u"Registro de pagamento incompleto"},
+    {0x0A0A, u"Registro de pagamento finalizado"},
+    {0x0A0B, u"Valor pago inválido"},
+    {0x0A0C, u"Valor de desconto ou acréscimo não permitido"},
+    {0x0A0E, u"Valor não pode ser zero"},
+    {0x0A0F, u"Operação não permitida antes do registro de itens"},
+    {0x0A11, u"Cancelamento de desconto e acréscimo somente para item atual"},
+    {0x0A12, u"Não foi possível cancelar último Cupom Fiscal"},
+    {0x0A13, u"Último Cupom Fiscal não encontrado"},
+    {0x0A14, u"Último Comprovante Não-Fiscal não encontrado"},
+    {0x0A15, u"Cancelamento de CDC necessária"},
+    {0x0A16, u"Número de item em Cupom Fiscal inválido"},
+    {0x0A17, u"Operação somente permitida após subtotalização"},
+    {0x0A18, u"Operação somente permitida durante a venda de itens"},
+    {0x0A19, u"Operação não permitida em item com desconto ou acréscimo"},
+    {0x0A1A, u"Dígitos de quantidade inválidos"},
+    {0x0A1B, u"Dígitos de valor unitário inválido"},
+    {0x0A1C, u"Não há desconto ou acréscimo a cancelar"},
+    {0x0A1D, u"Não há item para cancelar"},
+    {0x0A1E, u"Desconto ou acréscimo somente no item atual"},
+    {0x0A1F, u"Desconto ou acréscimo já efetuado"},
+    {0x0A20, u"Desconto ou acréscimo nulo não permitido"},
+    {0x0A21, u"Valor unitário inválido"},
+    {0x0A22, u"Quantidade inválida"},
+    {0x0A23, u"Código de item inválido"},
+    {0x0A24, u"Descrição inválida"},
+    {0x0A25, u"Operação de desconto ou acréscimo não permitida"},
+    {0x0A26, u"Mensagem promocional já impressa"},
+    {0x0A27, u"Linhas adicionais não podem ser impressas"},
+    {0x0A28, u"Dados do consumidor já impresso"},
+    {0x0A29, u"Dados do consumidor somente no fim do documento"},
+    {0x0A2A, u"Dados do consumidor somente no inicio do documento"},
+    {0x0A2B, u"Comando Inválido para o item"},
+    {0x0E01, u"Número de linhas em documento excedido"},
+    {0x0E02, u"Número do relatório inválido"},
+    {0x0E03, u"Operação não permitida após registro de itens"},
+    {0x0E04, u"Registro de valor nulo não permitido"},
+    {0x0E05, u"Não há desconto a cancelar"},
+    {0x0E06, u"Não há acréscimo a cancelar"},
+    {0x0E07, u"Operação somente permitida após subtotalização"},
+    {0x0E08, u"Operação somente permitida durante registro de itens"},
+    {0x0E09, u"Operação não-fiscal inválida"},
+    {0x0E0A, u"Último comprovante Não-Fiscal não encontrado"},
+    {0x0E0B, u"Meio de pagamento não encontrado"},
+    {0x0E0C, u"Não foi possível imprimir nova via"},
+    {0x0E0D, u"Não foi possível realizar reimpressão"},
+    {0x0E0E, u"Não foi possível imprimir nova parcela"},
+    {0x0E0F, u"Não há mais parcelas a imprimir"},
+    {0x0E10, u"Registro de item Não-Fiscal inválido"},
+    {0x0E11, u"Desconto ou acréscimo já efetuado"},
+    {0x0E12, u"Valor de desconto ou acréscimo inválido"},
+    {0x0E13, u"Não foi possível cancelar o item"},
+    {0x0E14, u"Itens em excesso"},
+    {0x0E15, u"Operação Não-Fiscal não cadastrada"},
+    {0x0E16, u"Excesso de relatórios / operações não-fiscais cadastradas"},
+    {0x0E17, u"Relatório não encontrado"},
+    {0x0E18, u"Comando não permitido"},
+    {0x0E19, u"Comando não permitido em operações não-fiscais para movimento de monetário"},
+    {0x0E1A, u"Comando permitido apenas em operações não-fiscais para movimento de monetário"},
+    {0x0E1B, u"Número de parcelas inválido para a emissão de CCD"},
+    {0x0E1C, u"Operação não fiscal já cadastrada"},
+    {0x0E1D, u"Relatório gerencial já cadastrado"},
+    {0x0E1E, u"Relatório Gerencial Inválido"},
+    {0x3001, u"Configuração de cheque não registrada"},
+    {0x3002, u"Configuração de cheque não encontrada"},
+    {0x3003, u"Valor do cheque já impresso"},
+    {0x3004, u"Nominal ao cheque já impresso"},
+    {0x3005, u"Linhas adicionais no cheque já impresso"},
+    {0x3006, u"Autenticação já impressa"},
+    {0x3007, u"Número máximo de autenticações já impresso"},
+    {0x300A, u"Número de área de recorte inválido"},
+    {0x300B, u"Scanner não preparado"},
+    {0x300C, u"Qualidade de Logotipo não suportada pela impressora"},
+    {0x500C, u"Número máximo de meios de pagamento já definidos"},
+    {0x510A, u"Número seqüencial do ECF inválido"},
+    {0x510B, u"Simbologia do GT inválida, devem ser todos diferentes"},
+    {0x510C, u"Número de CNPJ inválido"},
+    {0x800A, u"Não existem mais dados para serem lidos"},
+    {0x800B, u"Não pode abrir jornada fiscal"},
+    {0x800C, u"Não pode fechar jornada fiscal"},
+    {0x900C, u"Tipo de pagamento não definido"},
+});
+
+constexpr bool byCode(const ExecutionStatusEntry& left, const ExecutionStatusEntry& right) {
+    return left.code < right.code;
+}
+
+constexpr bool strictlyAscending() {
+    const auto outOfOrder = [](const ExecutionStatusEntry& left, const ExecutionStatusEntry& right) {
+        return !byCode(left, right);
+    };
+    return std::adjacent_find(kExecutionStatuses.begin(), kExecutionStatuses.end(), outOfOrder) ==
+           kExecutionStatuses.end();
+}
+
+// A repeated or misplaced code would make the bisecting lookup miss or pick the wrong text.
+static_assert(strictlyAscending(), "execution codes must be unique and in ascending order");
+
+}  // namespace
+
+std::span<const ExecutionStatusEntry> executionStatusTable() {
+    return kExecutionStatuses;
+}
+
+std::u16string_view executionStatusText(std::int32_t code) {
+    // Codes are 16-bit; anything wider cannot be listed and must not be truncated into a match.
+    if (code < 0 || code > 0xFFFF) {
+        return kUnknownCode;
+    }
+    const ExecutionStatusEntry key{static_cast<std::uint16_t>(code), {}};
+    const auto found = std::lower_bound(kExecutionStatuses.begin(), kExecutionStatuses.end(), key, byCode);
+    if (found == kExecutionStatuses.end() || found->code != key.code) {
+        return kUnknownCode;
+    }
+    return found->text;
+}
