@@ -1,17 +1,11 @@
 // Decodes the fiscal-status word, highest weight first, into the texts of its row.
 #include "FiscalStatusDecoder.h"
 
-#include <QStringView>
 #include <array>
 
-namespace {
+#include "StatusCascade.h"
 
-// Two adjacent bits read together; an empty text means the value shows nothing.
-struct TwoBitField {
-    std::uint16_t highBit;
-    std::uint16_t lowBit;
-    std::array<QStringView, 4> texts;  // indexed by the field, high bit first: 00, 01, 10, 11
-};
+namespace {
 
 // A step that always shows one of two texts.
 struct EitherStep {
@@ -53,21 +47,6 @@ constexpr std::array kDocumentTexts = {
     DocumentText{8, u"Comprovante Não-Fiscal - "},
     DocumentText{9, u"Cheque ou autenticação (KPL4310 e KPL815) - "},
 };
-
-// One step of the cascade: a threshold that the remaining value reaches is taken off it.
-bool takeThreshold(unsigned& rest, std::uint16_t threshold) {
-    if (rest < threshold) {
-        return false;
-    }
-    rest -= threshold;
-    return true;
-}
-
-QStringView fieldText(unsigned& rest, const TwoBitField& field) {
-    const bool high = takeThreshold(rest, field.highBit);
-    const bool low = takeThreshold(rest, field.lowBit);
-    return field.texts[(high ? 2U : 0U) + (low ? 1U : 0U)];
-}
 
 QStringView eitherText(unsigned& rest, const EitherStep& step) {
     return takeThreshold(rest, step.threshold) ? step.whenReached : step.otherwise;

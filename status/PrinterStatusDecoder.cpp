@@ -1,9 +1,10 @@
 // Decodes the printer-status word, highest weight first, into the texts of its row.
 #include "PrinterStatusDecoder.h"
 
-#include <QStringView>
 #include <array>
 #include <span>
+
+#include "StatusCascade.h"
 
 namespace {
 
@@ -21,16 +22,14 @@ constexpr std::array kUpperSteps = {
 };
 
 // Bit 11 has no step: its weight stays in the value and is met by the station bits below it.
-constexpr std::uint16_t kStationHighBit = 0x0400;
-constexpr std::uint16_t kStationLowBit = 0x0200;
-
-// Indexed by the station field, high bit first: 00, 01, 10, 11.
-constexpr std::array<QStringView, 4> kStationTexts = {
-    u"Impressora Online - ",
-    u"Estação cheque - ",
-    u"Estação Autenticação (KPL4310 e KPL815) - ",
-    u"Leitura do MICR - ",
-};
+constexpr TwoBitField kStationField{0x0400,
+                                    0x0200,
+                                    {
+                                        u"Impressora Online - ",
+                                        u"Estação cheque - ",
+                                        u"Estação Autenticação (KPL4310 e KPL815) - ",
+                                        u"Leitura do MICR - ",
+                                    }};
 
 // The steps below the station field; two pairs of bits report the same paper states.
 constexpr std::array kLowerSteps = {
@@ -45,15 +44,6 @@ constexpr std::array kLowerSteps = {
     FlagStep{0x0001, u"Pouco papel - "},
 };
 
-// One step of the cascade: a threshold that the remaining value reaches is taken off it.
-bool takeThreshold(unsigned& rest, std::uint16_t threshold) {
-    if (rest < threshold) {
-        return false;
-    }
-    rest -= threshold;
-    return true;
-}
-
 void appendTakenSteps(QString& row, unsigned& rest, std::span<const FlagStep> steps) {
     for (const FlagStep& step : steps) {
         if (takeThreshold(rest, step.threshold)) {
@@ -62,19 +52,13 @@ void appendTakenSteps(QString& row, unsigned& rest, std::span<const FlagStep> st
     }
 }
 
-QStringView stationText(unsigned& rest) {
-    const bool high = takeThreshold(rest, kStationHighBit);
-    const bool low = takeThreshold(rest, kStationLowBit);
-    return kStationTexts[(high ? 2U : 0U) + (low ? 1U : 0U)];
-}
-
 }  // namespace
 
 QString decodePrinterStatus(std::uint16_t word) {
     unsigned rest = word;
     QString row;
     appendTakenSteps(row, rest, kUpperSteps);
-    row += stationText(rest);
+    row += fieldText(rest, kStationField);
     appendTakenSteps(row, rest, kLowerSteps);
     return row;
 }
