@@ -1,0 +1,38 @@
+// What each item of the serial, fiscal and non-fiscal groups must send and show: one row per item.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RecordingLibrary.h"
+
+struct ExpectedArgument {
+    recording::ArgumentKind kind;
+    std::u16string text;       // Text: its exact characters
+    std::int32_t integer = 0;  // Integer
+    std::size_t size = 0;      // Buffer: N blanks before the NUL
+};
+
+ExpectedArgument textArg(std::u16string text);
+ExpectedArgument intArg(std::int32_t value);
+ExpectedArgument bufferArg(std::size_t size);
+
+struct DocumentCommand {
+    const char* component;
+    const char* function;
+    std::vector<ExpectedArgument> arguments;
+    std::u16string t1;                     // row T1 after the click
+    std::vector<std::u16string> messages;  // with the buffers filled by knownPatternFiller()
+    bool refreshes = true;
+};
+
+void PrintTo(const DocumentCommand& command, std::ostream* out);
+
+const std::vector<DocumentCommand>& documentCommands();
+
+// Writes "0123456789..." into a call's first buffer and "WXYZ..." into its second, so a
+// message shows which buffer each piece came from and that every character was kept.
+recording::BufferFiller knownPatternFiller();
