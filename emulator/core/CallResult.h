@@ -1,0 +1,24 @@
+// The outcome of one command: its execution code and, for a bad argument, what and where.
+#pragma once
+
+#include "ExecutionCode.h"
+#include "ParameterStatus.h"
+
+namespace zavro::emu {
+
+struct CallResult {
+    ExecutionCode code = ExecutionCode::Ok;
+    ParameterStatus parameter = ParameterStatus::NoError;
+    int field = 0;  // 1-based argument number, 0 when no argument is at fault
+
+    bool ok() const { return code == ExecutionCode::Ok && parameter == ParameterStatus::NoError; }
+
+    static CallResult success() { return {}; }
+    static CallResult failure(ExecutionCode failed) { return {failed, ParameterStatus::NoError, 0}; }
+    static CallResult badField(int argument, ExecutionCode failed,
+                               ParameterStatus status = ParameterStatus::NoError) {
+        return {failed, status, argument};
+    }
+};
+
+}  // namespace zavro::emu

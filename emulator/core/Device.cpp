@@ -1,0 +1,249 @@
+#include "Device.h"
+
+#include <utility>
+
+#include "FiscalWord.h"
+#include "StateDirectory.h"
+
+namespace zavro::emu {
+
+namespace {
+
+// The port is ours in PerCommand mode only while a command runs.
+class CommandPort {
+  public:
+    explicit CommandPort(SerialPort& port) : port_(port), status_(port.beginCommand()) {}
+    ~CommandPort() { port_.endCommand(); }
+    CommandPort(const CommandPort&) = delete;
+    CommandPort& operator=(const CommandPort&) = delete;
+    CommunicationStatus status() const { return status_; }
+
+  private:
+    SerialPort& port_;
+    CommunicationStatus status_;
+};
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+Device::Device(std::filesystem::path folder, Clock clock)
+    : folder_(std::move(folder)), clock_(std::move(clock)), port_(folder_ / kLockFileName) {}
+
+CallResult Device::finish(CallResult result, CommunicationStatus communication) {
+    last_ = result;
+    const bool normal =
+        communication == CommunicationStatus::Open || communication == CommunicationStatus::Closed;
+    communicationError_ = normal ? std::nullopt : std::optional(communication);
+    return result;
+}
+
+CallResult Device::portFailure(CommunicationStatus communication) {
+    return finish(CallResult::failure(ExecutionCode::InvalidForPort), communication);
+}
+
+bool Device::ensureStore() {
+    if (store_) {
+        return true;
+    }
+    const auto dir = ensureDirectory(folder_);
+    if (!dir) {
+        storeError_ = "cannot create the folder " + folder_.string();
+        memoryFailed_ = true;
+        return false;
+    }
+    storeError_.clear();
+    store_ = Store::open(folder_ / kStoreFileName, storeError_);
+    memoryFailed_ = !store_ || !store_->reloadIfChanged(state_);
+    if (memoryFailed_) {
+        store_.reset();
+    }
+    return !memoryFailed_;
+}
+
+CallResult Device::openPort(int speed, int port, SerialPort::Mode mode) {
+    if (port_.isOpen()) {
+        return portFailure(CommunicationStatus::AlreadyOpen);
+    }
+    if (SerialPort::validPort(port) && SerialPort::supportedSpeed(speed) && !ensureDirectory(folder_)) {
+        return portFailure(CommunicationStatus::LibraryError);
+    }
+    const CommunicationStatus opened = port_.open(speed, port, mode);
+    if (opened != CommunicationStatus::Open) {
+        return portFailure(opened);
+    }
+    if (!ensureStore()) {
+        port_.close();
+        return finish(CallResult::failure(ExecutionCode::StartupError), CommunicationStatus::LibraryError);
+    }
+    // Remember the port, so auto-detection and the "Ex" open find the printer there again.
+    if (state_.settings.lastPort != port) {
+        const CallResult remembered = change(Needs::Port, [port](Change& c) {
+            c.state.settings.lastPort = port;
+            return CallResult::success();
+        });
+        if (!remembered.ok()) {
+            return remembered;
+        }
+    }
+    return finish(CallResult::success(), CommunicationStatus::Open);
+}
+
+CallResult Device::openPortAutomatically(int& speed, int& port) {
+    if (!port_.isOpen() && ensureDirectory(folder_) && ensureStore()) {
+        store_->reloadIfChanged(state_);
+    }
+    speed = state_.settings.printerSpeed;
+    port = state_.settings.lastPort;
+    return openPort(speed, port);
+}
+
+CallResult Device::openPortWithLastSettings() {
+    int speed = 0;
+    int port = 0;
+    return openPortAutomatically(speed, port);
+}
+
+CallResult Device::closePort() {
+    if (!port_.isOpen()) {
+        return finish(CallResult::failure(ExecutionCode::PrinterNotReady), CommunicationStatus::Closed);
+    }
+    port_.close();
+    return finish(CallResult::success(), CommunicationStatus::Closed);
+}
+
+CallResult Device::portStatus() {
+    if (!port_.isOpen()) {
+        return finish(CallResult::failure(ExecutionCode::PrinterNotReady), CommunicationStatus::Closed);
+    }
+    CommandPort command(port_);
+    if (command.status() != CommunicationStatus::Open) {
+        return portFailure(command.status());
+    }
+    if (store_ && !store_->reloadIfChanged(state_)) {
+        memoryFailed_ = true;
+    }
+    if (state_.printer.linkBroken) {
+        return portFailure(CommunicationStatus::LibraryError);
+    }
+    return finish(CallResult::success(), CommunicationStatus::Open);
+}
+
+std::optional<StatusFields> Device::status() {
+    if (store_ && !store_->reloadIfChanged(state_)) {
+        memoryFailed_ = true;
+    }
+    if (state_.printer.linkBroken) {
+        return std::nullopt;
+    }
+    StatusFields fields;
+    fields.parameterStatus = static_cast<int>(last_.parameter);
+    fields.fieldInError = last_.field;
+    const CommunicationStatus link = port_.isOpen() ? CommunicationStatus::Open : CommunicationStatus::Closed;
+    fields.communication = static_cast<std::uint16_t>(communicationError_.value_or(link));
+    fields.printer = state_.printer.word();
+    fields.fiscal = fiscalWord(state_, memoryFailed_);
+    fields.execution = static_cast<std::uint16_t>(last_.code);
+    return fields;
+}
+
+std::optional<CallResult> Device::precheck(Needs needs) {
+    if (!port_.isOpen()) {
+        return finish(CallResult::failure(ExecutionCode::PrinterNotReady), CommunicationStatus::Closed);
+    }
+    if (!store_) {
+        return finish(CallResult::failure(ExecutionCode::StartupError), CommunicationStatus::LibraryError);
+    }
+    if (state_.printer.linkBroken) {
+        return portFailure(CommunicationStatus::LibraryError);
+    }
+    if (needs == Needs::Printing) {
+        if (const CallResult ready = state_.printer.readyToPrint(); !ready.ok()) {
+            return finish(ready, CommunicationStatus::Open);
+        }
+    }
+    return std::nullopt;
+}
+
+CallResult Device::change(Needs needs, const Mutation& mutation) {
+    CommandPort command(port_);
+    if (port_.isOpen() && command.status() != CommunicationStatus::Open) {
+        return portFailure(command.status());
+    }
+    if (!port_.isOpen() || !store_) {
+        return *precheck(needs);
+    }
+    // Taking the write lock first means nobody can slip a change in between reload and commit.
+    if (!store_->begin()) {
+        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+    }
+    if (store_->changedElsewhere() && !store_->load(state_)) {
+        store_->rollback();
+        memoryFailed_ = true;
+        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+    }
+    if (const auto refused = precheck(needs)) {
+        store_->rollback();
+        return *refused;
+    }
+    DeviceState next = state_;
+    Change change{next, clock_(), {}, std::nullopt};
+    const CallResult result = mutation(change);
+    if (!result.ok()) {
+        store_->rollback();
+        return finish(result, CommunicationStatus::Open);
+    }
+    return commit(change);
+}
+
+CallResult Device::commit(Change& change) {
+    const bool saved =
+        store_->save(change.state) &&
+        (change.printed.empty() ||
+         store_->appendJournal(change.state.counters.coo, change.now, joinLines(change.printed))) &&
+        (!change.reduction || store_->appendFiscalMemory(*change.reduction)) && store_->commit();
+    if (!saved) {
+        store_->rollback();
+        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+    }
+    memoryFailed_ = false;
+    if (change.reduction) {
+        ++change.state.fiscalMemoryRecords;
+    }
+    state_ = std::move(change.state);
+    // The journal in the store is the record; the tape file is the paper a user reads.
+    Tape(folder_ / kTapeFileName).append(change.printed);
+    return finish(CallResult::success(), CommunicationStatus::Open);
+}
+
+CallResult Device::read(const Reading& reading) {
+    CommandPort command(port_);
+    if (port_.isOpen() && command.status() != CommunicationStatus::Open) {
+        return portFailure(command.status());
+    }
+    if (store_ && !store_->reloadIfChanged(state_)) {
+        memoryFailed_ = true;
+        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+    }
+    if (const auto refused = precheck(Needs::Port)) {
+        return *refused;
+    }
+    return finish(reading(state_), CommunicationStatus::Open);
+}
+
+CallResult Device::reject(const CallResult& result) {
+    return finish(result, port_.isOpen() ? CommunicationStatus::Open : CommunicationStatus::Closed);
+}
+
+CallResult Device::unsupported() {
+    return reject(CallResult::failure(ExecutionCode::Unsupported));
+}
+
+}  // namespace zavro::emu

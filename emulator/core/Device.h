@@ -1,0 +1,76 @@
+// The virtual printer seen from the library: port, state, durable memory and the last outcome.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CallResult.h"
+#include "Change.h"
+#include "Clock.h"
+#include "CommunicationStatus.h"
+#include "DeviceState.h"
+#include "SerialPort.h"
+#include "StatusText.h"
+#include "Store.h"
+#include "Tape.h"
+
+namespace zavro::emu {
+
+inline constexpr const char* kStoreFileName = "printer.sqlite";
+inline constexpr const char* kLockFileName = "port.lock";
+
+enum class Needs { Port, Printing };
+
+class Device {
+  public:
+    using Mutation = std::function<CallResult(Change&)>;
+    using Reading = std::function<CallResult(const DeviceState&)>;
+
+    explicit Device(std::filesystem::path folder, Clock clock = systemClock());
+
+    CallResult openPort(int speed, int port, SerialPort::Mode mode = SerialPort::Mode::Held);
+    // Finds the printer on the last port it answered on, at its configured speed.
+    CallResult openPortAutomatically(int& speed, int& port);
+    CallResult openPortWithLastSettings();
+    CallResult closePort();
+    CallResult portStatus();
+
+    // The status fields; nullopt when the link is broken and the query must fail. Changes nothing.
+    std::optional<StatusFields> status();
+
+    // One command that changes the printer: all of it is stored in one transaction, or nothing is.
+    CallResult change(Needs needs, const Mutation& mutation);
+    // One command that only reads the printer.
+    CallResult read(const Reading& reading);
+    // A command refused before it reached the printer (a bad argument, say).
+    CallResult reject(const CallResult& result);
+    CallResult unsupported();
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // The open store, or nullptr before the port was first opened or when the store was refused.
+    Store* store() { return store_.get(); }
+    const std::string& storeError() const { return storeError_; }
+    std::time_t now() const { return clock_(); }
+
+  private:
+    CallResult finish(CallResult result, CommunicationStatus communication);
+    CallResult portFailure(CommunicationStatus communication);
+    bool ensureStore();
+    std::optional<CallResult> precheck(Needs needs);
+    CallResult commit(Change& change);
+
+    std::filesystem::path folder_;
+    Clock clock_;
+    SerialPort port_;
+    std::unique_ptr<Store> store_;
+    std::string storeError_;
+    bool memoryFailed_ = false;
+    DeviceState state_ = DeviceState::factory();
+    CallResult last_;
+    std::optional<CommunicationStatus> communicationError_;
+};
+
+}  // namespace zavro::emu

@@ -1,0 +1,34 @@
+#include "DocumentTape.h"
+
+#include "DecimalText.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu {
+
+void printDocumentHeader(Change& change, std::string_view title) {
+    const DeviceState& state = change.state;
+    change.print(separator('='));
+    for (const auto& line : state.settings.headerLines) {
+        change.print(centred(line));
+    }
+    change.print(separator());
+    change.print(leftRight(formatDateTime(change.now), "COO:" + zeroPadded(state.counters.coo, 6)));
+    change.print(centred(title));
+    change.print(separator());
+}
+
+void printDocumentFooter(Change& change) {
+    const DeviceState& state = change.state;
+    const Counters& counters = state.counters;
+    change.print(separator());
+    change.print(leftRight("ECF:" + zeroPadded(state.settings.ecfNumber, 3) +
+                               " LOJA:" + zeroPadded(state.settings.storeNumber, 4),
+                           "COO:" + zeroPadded(counters.coo, 6)));
+    change.print(leftRight("CCF:" + zeroPadded(counters.ccf, 6) + " GNF:" + zeroPadded(counters.gnf, 6),
+                           "CRZ:" + zeroPadded(counters.crz, 4)));
+    change.print(leftRight("ZAVRO EMULADOR", formatDateTime(change.now)));
+    change.print(separator('='));
+    change.print("");
+}
+
+}  // namespace zavro::emu

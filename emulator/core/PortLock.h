@@ -1,0 +1,27 @@
+// Cross-process ownership of the virtual serial port: an advisory lock on a file.
+#pragma once
+
+#include <filesystem>
+
+namespace zavro::emu {
+
+// The kernel drops the lock when the holder closes it or dies, so a crash never leaves the port taken.
+class PortLock {
+  public:
+    enum class Outcome { Acquired, HeldElsewhere, Failed };
+
+    explicit PortLock(std::filesystem::path lockFile);
+    ~PortLock();
+    PortLock(const PortLock&) = delete;
+    PortLock& operator=(const PortLock&) = delete;
+
+    Outcome acquire();
+    void release();
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    std::filesystem::path lockFile_;
+    int fd_ = -1;
+};
+
+}  // namespace zavro::emu

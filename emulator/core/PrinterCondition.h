@@ -1,0 +1,31 @@
+// The mechanical state of the printer, as the control tool or the commands leave it.
+#pragma once
+
+#include <cstdint>
+
+#include "CallResult.h"
+
+namespace zavro::emu {
+
+// Which station the head is working on; the values are the two station bits of the printer word.
+enum class Station : std::uint8_t { Receipt = 0, Cheque = 1, Authentication = 2, Micr = 3 };
+
+struct PrinterCondition {
+    bool offline = false;
+    bool printError = false;
+    bool coverOpen = false;
+    bool drawerOpen = false;
+    bool paperOut = false;
+    bool paperLow = false;
+    bool linkBroken = false;  // the cable is "pulled": the status query itself fails
+    Station station = Station::Receipt;
+    std::uint16_t chequeSensors = 0;  // bits 4 to 8 of the word, owned by the cheque station
+
+    // The 16-bit printer word of the status text.
+    std::uint16_t word() const;
+
+    // Whether a command that prints can run now, and the code to report when it cannot.
+    CallResult readyToPrint() const;
+};
+
+}  // namespace zavro::emu

@@ -1,0 +1,76 @@
+// A fiscal receipt while it is being issued: items, adjustments, payments.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zavro::emu {
+
+// A discount or a surcharge, on an item or on the subtotal; zero cents means none.
+struct Adjustment {
+    bool discount = true;
+    std::int64_t cents = 0;
+
+    bool present() const { return cents > 0; }
+    std::int64_t signedCents() const { return discount ? -cents : cents; }
+};
+
+struct ReceiptItem {
+    int number = 0;
+    std::string code;
+    std::string description;
+    std::string unit;
+    std::string taxId;
+    std::int64_t quantityMilli = 0;
+    std::int64_t unitPriceMilli = 0;
+    std::int64_t grossCents = 0;
+    std::int64_t cancelledQuantityMilli = 0;
+    std::int64_t cancelledCents = 0;
+    Adjustment adjustment;
+
+    bool fullyCancelled() const { return cancelledQuantityMilli >= quantityMilli; }
+    std::int64_t netCents() const;
+};
+
+struct Payment {
+    std::string method;
+    std::string description;
+    std::int64_t cents = 0;
+};
+
+// Selling: items may be added; Totalled: subtotal taken; Paying/Paid: payments under way or complete.
+enum class ReceiptPhase : std::uint8_t { Selling = 1, Totalled = 2, Paying = 3, Paid = 4 };
+
+struct Receipt {
+    ReceiptPhase phase = ReceiptPhase::Selling;
+    std::int64_t coo = 0;
+    std::int64_t ccf = 0;
+    std::string consumerId;
+    std::string consumerName;
+    std::string consumerAddress;
+    std::vector<ReceiptItem> items;
+    Adjustment subtotalAdjustment;
+    std::vector<Payment> payments;
+    std::vector<std::string> messageLines;
+
+    std::int64_t itemsNetCents() const;
+    std::int64_t totalCents() const;  // what the customer owes
+    std::int64_t paidCents() const;
+    std::int64_t changeCents() const;
+    const ReceiptItem* lastItem() const;
+    ReceiptItem* lastItem();
+};
+
+// What a later "cancel the last receipt" needs to know about the receipt closed last.
+struct LastReceipt {
+    bool cancellable = false;
+    std::int64_t coo = 0;
+    std::int64_t ccf = 0;
+    std::int64_t totalCents = 0;
+    std::int64_t itemsNetCents = 0;  // before the subtotal adjustment
+    std::int64_t discountCents = 0;  // item and subtotal discounts together
+    std::int64_t surchargeCents = 0;
+};
+
+}  // namespace zavro::emu

@@ -1,0 +1,113 @@
+#include "ReportCommands.h"
+
+#include "DecimalText.h"
+#include "DocumentTape.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu::report {
+
+namespace {
+
+CallResult requireNoDocument(const DeviceState& state) {
+    return state.document == OpenDocument::None ? CallResult::success()
+                                                : CallResult::failure(ExecutionCode::InvalidForDocument);
+}
+
+void printTotals(Change& change, const DeviceState& state) {
+    for (auto& line : xReadingLines(state)) {
+        change.print(std::move(line));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> xReadingLines(const DeviceState& state) {
+    const DayTotals& totals = state.day.totals;
+    std::vector<std::string> lines{
+        leftRight("VENDA BRUTA DIARIA", formatMoney(totals.grossCents)),
+        leftRight("CANCELAMENTOS", formatMoney(totals.cancelledCents)),
+        leftRight("DESCONTOS", formatMoney(totals.discountCents)),
+        leftRight("ACRESCIMOS", formatMoney(totals.surchargeCents)),
+        leftRight("VENDA LIQUIDA", formatMoney(totals.netCents())),
+        leftRight("TROCO", formatMoney(totals.changeCents)),
+        leftRight("GRANDE TOTAL", formatMoney(state.counters.grandTotalCents)),
+    };
+    for (const auto& [rate, cents] : totals.byTaxRateCents) {
+        lines.push_back(leftRight("  aliquota " + rate, formatMoney(cents)));
+    }
+    for (const auto& field : counterFields()) {
+        if (std::string(field.name) != "GT") {
+            lines.push_back(leftRight(std::string("  contador ") + field.name,
+                                      zeroPadded(state.counters.*field.member, 6)));
+        }
+    }
+    return lines;
+}
+
+std::string fiscalMemoryLine(const FiscalMemoryRecord& record) {
+    return "CRZ:" + zeroPadded(record.crz, 4) + " COO:" + zeroPadded(record.coo, 6) +
+           " DATA:" + formatDateTime(record.reducedAt) + " VB:" + zeroPadded(record.grossCents, 14) +
+           " CANC:" + zeroPadded(record.cancelledCents, 14) +
+           " DESC:" + zeroPadded(record.discountCents, 14) +
+           " ACRE:" + zeroPadded(record.surchargeCents, 14) + " VL:" + zeroPadded(record.netCents, 14) +
+           " GT:" + zeroPadded(record.grandTotalCents, 18);
+}
+
+CallResult openDay(Change& change) {
+    DeviceState& state = change.state;
+    if (state.day.open) {
+        return CallResult::failure(ExecutionCode::DayOpen);
+    }
+    if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
+        return CallResult::failure(ExecutionCode::FiscalMemoryFull);
+    }
+    if (auto free = requireNoDocument(state); !free.ok()) {
+        return free;
+    }
+    state.day = FiscalDay{true, change.now, {}};
+    change.print(leftRight("ABERTURA DO DIA", formatDateTime(change.now)));
+    return CallResult::success();
+}
+
+CallResult xReading(Change& change) {
+    DeviceState& state = change.state;
+    if (auto free = requireNoDocument(state); !free.ok()) {
+        return free;
+    }
+    ++state.counters.coo;
+    ++state.counters.gnf;
+    ++state.counters.lx;
+    printDocumentHeader(change, "LEITURA X");
+    printTotals(change, state);
+    printDocumentFooter(change);
+    return CallResult::success();
+}
+
+CallResult zReduction(Change& change, std::int64_t& crz) {
+    DeviceState& state = change.state;
+    if (auto free = requireNoDocument(state); !free.ok()) {
+        return free;
+    }
+    if (!state.day.open) {
+        return CallResult::failure(ExecutionCode::DayClosed);
+    }
+    if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
+        return CallResult::failure(ExecutionCode::FiscalMemoryFull);
+    }
+    ++state.counters.coo;
+    ++state.counters.crz;
+    const DayTotals& totals = state.day.totals;
+    change.reduction =
+        FiscalMemoryRecord{state.counters.crz,    state.counters.coo,    change.now,
+                           totals.grossCents,     totals.cancelledCents, totals.discountCents,
+                           totals.surchargeCents, totals.netCents(),     state.counters.grandTotalCents};
+    printDocumentHeader(change, "REDUCAO Z");
+    printTotals(change, state);
+    printDocumentFooter(change);
+    state.day = FiscalDay{};
+    state.lastReceipt.cancellable = false;  // a receipt of a closed day can no longer be cancelled
+    crz = state.counters.crz;
+    return CallResult::success();
+}
+
+}  // namespace zavro::emu::report

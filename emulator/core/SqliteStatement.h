@@ -1,0 +1,39 @@
+// A prepared SQLite statement that finalizes itself; binds by position, reads columns by index.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zavro::emu {
+
+class SqliteStatement {
+  public:
+    SqliteStatement() = default;
+    SqliteStatement(sqlite3* db, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&& other) noexcept;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool valid() const { return statement_ != nullptr; }
+    SqliteStatement& bind(int position, std::int64_t value);
+    SqliteStatement& bind(int position, std::string_view value);
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step();
+    // Runs to completion and resets; true when it finished without error.
+    bool run();
+    void reset();
+
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+  private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace zavro::emu

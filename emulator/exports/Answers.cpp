@@ -1,0 +1,32 @@
+#include "Answers.h"
+
+#include "DeviceInstance.h"
+
+namespace zavro::emu::exports {
+
+bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, CallResult& refusal) {
+    if (!buffer.valid()) {
+        refusal = CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer);
+        return false;
+    }
+    if (buffer.capacity() < needed) {
+        refusal = CallResult::badField(field, ExecutionCode::FieldTooLong);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t answerQuery(char16_t* buffer, int field,
+                         const std::function<std::string(const DeviceState&)>& answer) {
+    OutputBuffer out(buffer);
+    CallResult refusal;
+    if (!checkBuffer(out, field, 0, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return resultCode(device().read([&](const DeviceState& state) {
+        return out.write(answer(state)) ? CallResult::success()
+                                        : CallResult::badField(field, ExecutionCode::FieldTooLong);
+    }));
+}
+
+}  // namespace zavro::emu::exports

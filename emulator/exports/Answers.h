@@ -1,0 +1,24 @@
+// Writing a command's answer into the caller's buffer, with the checks every answering command shares.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Device.h"
+#include "OutputBuffer.h"
+
+namespace zavro::emu::exports {
+
+// A pure query: reads the state, writes the answer into the buffer (argument `field`). Nothing is stored.
+std::int32_t answerQuery(char16_t* buffer, int field,
+                         const std::function<std::string(const DeviceState&)>& answer);
+
+// Refuses a missing buffer, or one too small for `needed` characters, before the command runs.
+bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, CallResult& refusal);
+
+// Widths of the fixed answer fields.
+inline constexpr std::size_t kAmountWidth = 14;
+inline constexpr std::size_t kGrandTotalWidth = 18;
+
+}  // namespace zavro::emu::exports

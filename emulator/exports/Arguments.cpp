@@ -1,0 +1,46 @@
+#include "Arguments.h"
+
+#include <string_view>
+
+#include "Utf16.h"
+
+namespace zavro::emu::exports {
+
+void Arguments::fail(const CallResult& failure) {
+    if (!failure_) {
+        failure_ = failure;  // the first argument at fault is the one reported
+    }
+}
+
+std::string Arguments::text(int field, const char16_t* value) {
+    if (value == nullptr) {
+        fail(CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer));
+        return {};
+    }
+    std::size_t length = 0;
+    while (length <= kMaxTextLength && value[length] != u'\0') {
+        ++length;
+    }
+    if (length > kMaxTextLength) {
+        fail(CallResult::badField(field, ExecutionCode::FieldTooLong));
+        return {};
+    }
+    return toUtf8(std::u16string_view(value, length));
+}
+
+std::string Arguments::required(int field, const char16_t* value) {
+    std::string result = text(field, value);
+    if (value != nullptr && result.empty()) {
+        fail(CallResult::badField(field, ExecutionCode::RequiredField, ParameterStatus::EmptyText));
+    }
+    return result;
+}
+
+int Arguments::number(int field, std::int32_t value, int low, int high, ExecutionCode invalid) {
+    if (value < low || value > high) {
+        fail(CallResult::badField(field, invalid));
+    }
+    return value;
+}
+
+}  // namespace zavro::emu::exports

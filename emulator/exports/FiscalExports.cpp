@@ -1,0 +1,329 @@
+// The fiscal receipt family: arguments are checked and converted here, the receipt itself lives in the core.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Answers.h"
+#include "Arguments.h"
+#include "DecimalText.h"
+#include "DeviceInstance.h"
+#include "ReceiptCommands.h"
+#include "TapeLayout.h"
+#include "UnitDeclaracoesZavro.h"
+
+using namespace zavro::emu;
+using zavro::emu::exports::Arguments;
+using zavro::emu::exports::checkBuffer;
+using zavro::emu::exports::device;
+using zavro::emu::exports::kAmountWidth;
+using zavro::emu::exports::OutputBuffer;
+using zavro::emu::exports::resultCode;
+
+namespace {
+
+constexpr std::size_t kMaxCodeLength = 20;
+constexpr std::size_t kMaxUnitLength = 3;
+constexpr std::size_t kMaxNameLength = 48;
+
+std::int32_t refuse(const Arguments& args) {
+    return resultCode(device().reject(args.failure()));
+}
+
+std::int32_t printing(const Device::Mutation& mutation) {
+    return resultCode(device().change(Needs::Printing, mutation));
+}
+
+void limitLength(Arguments& args, int field, const std::string& text, std::size_t maxColumns) {
+    if (displayWidth(text) > maxColumns) {
+        args.fail(CallResult::badField(field, ExecutionCode::FieldTooLong));
+    }
+}
+
+// CPF (11 digits) or CNPJ (14 digits), or nothing.
+void checkConsumerId(Arguments& args, const std::string& id) {
+    const bool digits = parseScaled(id, 0, 0, 0, 14).has_value();
+    if (!id.empty() && (!digits || (id.size() != 11 && id.size() != 14))) {
+        args.fail(CallResult::badField(1, ExecutionCode::InvalidNumericField));
+    }
+}
+
+std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
+                          std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
+                          ExecutionCode badDecimals) {
+    if (decimals < 0 || decimals > 3) {
+        args.fail(CallResult::badField(decimalsField, badDecimals));
+        return 0;
+    }
+    const auto value = parseScaled(text, decimals, target, 3, maxDigits);
+    if (!value) {
+        args.fail(CallResult::badField(textField, badText));
+    }
+    return value.value_or(0);
+}
+
+int itemNumberOrFail(Arguments& args, int field, const std::string& text) {
+    const auto number = parseWholeNumber(text, 3);
+    if (!number) {
+        args.fail(CallResult::badField(field, ExecutionCode::InvalidItemNumber));
+    }
+    return number.value_or(0);
+}
+
+AdjustmentRequest adjustmentOrFail(Arguments& args, const char16_t* value, int32_t decimals, int32_t discount,
+                                   int32_t percentage) {
+    const std::string text = args.text(1, value);
+    AdjustmentRequest request;
+    request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    request.percentage = args.number(4, percentage, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    request.value = scaledOrFail(args, text, decimals, 2, 13, 1, ExecutionCode::AdjustmentNotAllowed, 2,
+                                 ExecutionCode::InvalidNumericField);
+    return request;
+}
+
+std::int32_t closeWithAnswer(char16_t* totalOut) {
+    OutputBuffer out(totalOut);
+    CallResult refusal;
+    if (totalOut != nullptr && !checkBuffer(out, 1, kAmountWidth, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return printing([&](Change& change) {
+        std::int64_t total = 0;
+        const CallResult closed = receipt::close(change, total);
+        if (closed.ok() && out.valid()) {
+            out.write(zeroPadded(total, kAmountWidth));
+        }
+        return closed;
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t ZAVRO_Fiscal_Abrir_Cupom(const char16_t* consumerId, const char16_t* name, const char16_t* address,
+                                 const char16_t* complement, int32_t printConsumer) {
+    Arguments args;
+    Consumer consumer{args.text(1, consumerId), args.text(2, name), args.text(3, address)};
+    const std::string extra = args.text(4, complement);
+    args.number(5, printConsumer, 0, 1, ExecutionCode::InvalidNumericField);
+    checkConsumerId(args, consumer.id);
+    limitLength(args, 2, consumer.name, kMaxNameLength);
+    if (!extra.empty()) {
+        consumer.address += (consumer.address.empty() ? "" : " ") + extra;
+    }
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::open(change, consumer); });
+}
+
+int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* description, const char16_t* quantity,
+                                 int32_t quantityDecimals, const char16_t* unit, const char16_t* unitPrice,
+                                 int32_t priceDecimals, const char16_t* taxId, int32_t truncate) {
+    Arguments args;
+    ItemSale sale;
+    sale.code = args.text(1, code);
+    if (code != nullptr && (sale.code.empty() || sale.code.size() > kMaxCodeLength)) {
+        args.fail(
+            CallResult::badField(1, ExecutionCode::InvalidItemCode,
+                                 sale.code.empty() ? ParameterStatus::EmptyText : ParameterStatus::NoError));
+    }
+    sale.description = args.text(2, description);
+    if (description != nullptr && sale.description.empty()) {
+        args.fail(CallResult::badField(2, ExecutionCode::BlankDescription, ParameterStatus::EmptyText));
+    }
+    const std::string quantityText = args.text(3, quantity);
+    sale.unit = args.text(5, unit);
+    limitLength(args, 5, sale.unit, kMaxUnitLength);
+    const std::string priceText = args.text(6, unitPrice);
+    sale.taxId = args.required(8, taxId);
+    sale.truncate = args.number(9, truncate, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    sale.quantityMilli =
+        scaledOrFail(args, quantityText, quantityDecimals, 3, 7, 3, ExecutionCode::InvalidQuantity, 4,
+                     ExecutionCode::InvalidQuantityDigits);
+    sale.unitPriceMilli = scaledOrFail(args, priceText, priceDecimals, 3, 11, 6,
+                                       ExecutionCode::InvalidUnitPrice, 7, ExecutionCode::InvalidPriceDigits);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::sellItem(change, sale); });
+}
+
+int32_t ZAVRO_Fiscal_Obter_SubTotal(char16_t* subtotalOut) {
+    OutputBuffer out(subtotalOut);
+    CallResult refusal;
+    if (!checkBuffer(out, 1, kAmountWidth, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return printing([&](Change& change) {
+        std::int64_t total = 0;
+        const CallResult done = receipt::subtotal(change, total);
+        if (done.ok()) {
+            out.write(zeroPadded(total, kAmountWidth));
+        }
+        return done;
+    });
+}
+
+int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, int32_t decimals,
+                               const char16_t* description, const char16_t* extraDescription) {
+    Arguments args;
+    const std::string methodText = args.required(1, method);
+    const auto methodIndex = parseWholeNumber(methodText, 2);
+    if (method != nullptr && !methodText.empty() && !methodIndex) {
+        args.fail(CallResult::badField(1, ExecutionCode::PaymentMethodNotFound));
+    }
+    const std::string amountText = args.text(2, amount);
+    std::string note = args.text(4, description);
+    const std::string extra = args.text(5, extraDescription);
+    const std::int64_t cents =
+        scaledOrFail(args, amountText, decimals, 2, 15, 2, ExecutionCode::InvalidPaidValue, 3,
+                     ExecutionCode::InvalidNumericField);
+    if (!extra.empty()) {
+        note += (note.empty() ? "" : " ") + extra;
+    }
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing(
+        [&](Change& change) { return receipt::pay(change, methodIndex.value_or(0), cents, note); });
+}
+
+int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
+                                             int32_t percentage) {
+    Arguments args;
+    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::adjustItem(change, request); });
+}
+
+int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
+                                                 int32_t percentage) {
+    Arguments args;
+    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::adjustSubtotal(change, request); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Cupom(void) {
+    return printing([](Change& change) { return receipt::cancel(change); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Item(const char16_t* item) {
+    Arguments args;
+    const int number = itemNumberOrFail(args, 1, args.required(1, item));
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::cancelItem(change, number); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Ultimo_Item(void) {
+    return printing([](Change& change) { return receipt::cancelLastItem(change); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(int32_t discount) {
+    Arguments args;
+    const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::cancelItemAdjustment(change, isDiscount); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Acrescimo_Desconto_Subtotal(int32_t discount) {
+    Arguments args;
+    const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::cancelSubtotalAdjustment(change, isDiscount); });
+}
+
+int32_t ZAVRO_Fiscal_Cancelar_Item_Parcial(const char16_t* item, const char16_t* quantity, int32_t decimals) {
+    Arguments args;
+    const int number = itemNumberOrFail(args, 1, args.required(1, item));
+    const std::string quantityText = args.text(2, quantity);
+    const std::int64_t milli =
+        scaledOrFail(args, quantityText, decimals, 3, 7, 2, ExecutionCode::InvalidQuantity, 3,
+                     ExecutionCode::InvalidQuantityDigits);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return receipt::cancelPartOfItem(change, number, milli); });
+}
+
+int32_t ZAVRO_Fiscal_Imprimir_Mensagem(const char16_t* line1, const char16_t* line2, const char16_t* line3,
+                                       const char16_t* line4, const char16_t* line5, const char16_t* line6,
+                                       const char16_t* line7, const char16_t* line8) {
+    Arguments args;
+    const std::array raw{line1, line2, line3, line4, line5, line6, line7, line8};
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const int field = static_cast<int>(i) + 1;
+        lines.push_back(args.text(field, raw[i]));
+        limitLength(args, field, lines.back(), kTapeColumns);
+    }
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return resultCode(
+        device().change(Needs::Port, [&](Change& change) { return receipt::setMessage(change, lines); }));
+}
+
+int32_t ZAVRO_Fiscal_Configurar_Codigo_Barras_Mensagem(int32_t symbology, int32_t moduleWidth, int32_t height,
+                                                       int32_t textPosition, int32_t textFont,
+                                                       int32_t enabled) {
+    Arguments args;
+    constexpr ExecutionCode bad = ExecutionCode::InvalidBarcodeSetting;
+    BarcodeSetting setting{args.number(1, symbology, 0, 8, bad), args.number(2, moduleWidth, 1, 6, bad),
+                           args.number(3, height, 1, 255, bad),  args.number(4, textPosition, 0, 4, bad),
+                           args.number(5, textFont, 0, 2, bad),  args.number(6, enabled, 0, 1, bad) == 1};
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return resultCode(device().change(Needs::Port, [&](Change& change) {
+        change.state.settings.messageBarcode = setting;
+        return CallResult::success();
+    }));
+}
+
+int32_t ZAVRO_Fiscal_Fechar_CupomEx(char16_t* totalOut) {
+    if (totalOut == nullptr) {
+        return resultCode(device().reject(
+            CallResult::badField(1, ExecutionCode::MissingField, ParameterStatus::NotAPointer)));
+    }
+    return closeWithAnswer(totalOut);
+}
+
+int32_t ZAVRO_Fiscal_Fechar_Cupom(int32_t cutPaper, int32_t feedLines) {
+    Arguments args;
+    args.number(1, cutPaper, 0, 1, ExecutionCode::InvalidNumericField);
+    args.number(2, feedLines, 0, 10, ExecutionCode::InvalidNumericField);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return closeWithAnswer(nullptr);
+}
+
+int32_t ZAVRO_Fiscal_Mensagem_Aplicacao(const char16_t* program, const char16_t* version) {
+    Arguments args;
+    const std::string name = args.text(1, program);
+    const std::string versionText = args.text(2, version);
+    limitLength(args, 1, name, kTapeColumns);
+    limitLength(args, 2, versionText, kTapeColumns);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return resultCode(device().change(Needs::Port, [&](Change& change) {
+        change.state.settings.applicationName = name;
+        change.state.settings.applicationVersion = versionText;
+        return CallResult::success();
+    }));
+}
+
+}  // extern "C"

@@ -1,0 +1,66 @@
+// The serial family: opening, closing and probing the virtual port.
+#include <string>
+
+#include "DeviceInstance.h"
+#include "OutputBuffer.h"
+#include "UnitDeclaracoesZavro.h"
+
+using zavro::emu::CallResult;
+using zavro::emu::ExecutionCode;
+using zavro::emu::ParameterStatus;
+using zavro::emu::SerialPort;
+using zavro::emu::exports::device;
+using zavro::emu::exports::OutputBuffer;
+using zavro::emu::exports::resultCode;
+
+namespace {
+
+std::string zeroPadded(int value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t ZAVRO_Serial_Abrir_Porta(int32_t speed, int32_t port) {
+    return resultCode(device().openPort(speed, port));
+}
+
+int32_t ZAVRO_Serial_Abrir_Fechar_Porta_CMD(int32_t speed, int32_t port) {
+    return resultCode(device().openPort(speed, port, SerialPort::Mode::PerCommand));
+}
+
+int32_t ZAVRO_Serial_Abrir_PortaAD(char16_t* speedFound, char16_t* portFound) {
+    OutputBuffer speedBuffer(speedFound);
+    OutputBuffer portBuffer(portFound);
+    if (!speedBuffer.valid() || !portBuffer.valid()) {
+        const int field = speedBuffer.valid() ? 2 : 1;
+        return resultCode(device().reject(
+            CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer)));
+    }
+    int speed = 0;
+    int port = 0;
+    const CallResult opened = device().openPortAutomatically(speed, port);
+    if (opened.ok() &&
+        (!speedBuffer.write(std::to_string(speed)) || !portBuffer.write(zeroPadded(port, 4)))) {
+        return resultCode(device().reject(
+            CallResult::badField(speedBuffer.capacity() < 6 ? 1 : 2, ExecutionCode::FieldTooLong)));
+    }
+    return resultCode(opened);
+}
+
+int32_t ZAVRO_Serial_Abrir_PortaEx(void) {
+    return resultCode(device().openPortWithLastSettings());
+}
+
+int32_t ZAVRO_Serial_Fechar_Porta(void) {
+    return resultCode(device().closePort());
+}
+
+int32_t ZAVRO_Serial_Obter_Estado_Com(void) {
+    return resultCode(device().portStatus());
+}
+
+}  // extern "C"

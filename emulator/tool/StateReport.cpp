@@ -1,0 +1,80 @@
+#include "StateReport.h"
+
+#include <array>
+#include <utility>
+
+#include "DecimalText.h"
+#include "FiscalWord.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu::tool {
+
+namespace {
+
+constexpr std::array kDocumentNames{
+    std::pair{OpenDocument::None, "none"},
+    std::pair{OpenDocument::FiscalReceipt, "fiscal receipt"},
+    std::pair{OpenDocument::CreditDebitVoucher, "credit/debit voucher"},
+    std::pair{OpenDocument::VoucherReversal, "voucher reversal"},
+    std::pair{OpenDocument::ManagementReport, "management report"},
+    std::pair{OpenDocument::NonFiscalReceipt, "non-fiscal receipt"},
+    std::pair{OpenDocument::ChequeOrAuthentication, "cheque or authentication"},
+};
+
+const char* documentName(OpenDocument document) {
+    for (const auto& [value, name] : kDocumentNames) {
+        if (value == document) {
+            return name;
+        }
+    }
+    return "unknown";
+}
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::string hex4(unsigned value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(4, '0');
+    for (int i = 3; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string describeState(const DeviceState& state) {
+    const PrinterCondition& p = state.printer;
+    std::string out;
+    out += "printer word " + hex4(p.word()) + "  fiscal word " + hex4(fiscalWord(state, false)) + "\n";
+    out += "  offline: " + yesNo(p.offline) + "  print error: " + yesNo(p.printError) +
+           "  cover open: " + yesNo(p.coverOpen) + "  drawer open: " + yesNo(p.drawerOpen) + "\n";
+    out += "  paper out: " + yesNo(p.paperOut) + "  paper low: " + yesNo(p.paperLow) +
+           "  link broken: " + yesNo(p.linkBroken) + "\n";
+    out += "fiscal day: " +
+           std::string(state.day.open ? "open since " + formatDateTime(state.day.openedAt) : "closed") + "\n";
+    out += "open document: " + std::string(documentName(state.document)) + "\n";
+    if (state.receipt) {
+        out += "  items: " + std::to_string(state.receipt->items.size()) +
+               "  total: " + formatMoney(state.receipt->totalCents()) +
+               "  paid: " + formatMoney(state.receipt->paidCents()) + "\n";
+    }
+    const DayTotals& totals = state.day.totals;
+    out += "day: gross " + formatMoney(totals.grossCents) + "  cancelled " +
+           formatMoney(totals.cancelledCents) + "  discounts " + formatMoney(totals.discountCents) +
+           "  surcharges " + formatMoney(totals.surchargeCents) + "  change " +
+           formatMoney(totals.changeCents) + "\n";
+    out += "counters:";
+    for (const auto& field : counterFields()) {
+        out += std::string(" ") + field.name + "=" +
+               (std::string(field.name) == "GT" ? formatMoney(state.counters.*field.member)
+                                                : zeroPadded(state.counters.*field.member, 6));
+    }
+    out += "\nfiscal memory records: " + std::to_string(state.fiscalMemoryRecords) + "\n";
+    return out;
+}
+
+}  // namespace zavro::emu::tool

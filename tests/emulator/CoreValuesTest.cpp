@@ -1,0 +1,76 @@
+// The core's value rules: digit texts with decimals, the status text layout, the printer word.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DecimalText.h"
+#include "PrinterCondition.h"
+#include "StatusText.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu {
+namespace {
+
+struct ScaledCase {
+    const char* digits;
+    int decimals;
+    int target;
+    std::optional<std::int64_t> expected;
+};
+
+TEST(DecimalTextTest, ScalesDigitTextsToTheTargetUnit) {
+    const ScaledCase cases[] = {
+        {"20000", 3, 2, 2000},
+        {"3500", 3, 3, 3500},
+        {"250", 3, 2, 25},
+        {"1", 0, 3, 1000},
+        {"199", 2, 3, 1990},
+        {"1999", 3, 2, 199},
+        {"", 2, 2, std::nullopt},
+        {"3,50", 2, 2, std::nullopt},
+        {"-5", 0, 2, std::nullopt},
+        {"12", 4, 2, std::nullopt},
+        {"1234567890123456", 0, 2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.digits) + " / " + std::to_string(c.decimals));
+        EXPECT_EQ(parseScaled(c.digits, c.decimals, c.target), c.expected);
+    }
+}
+
+TEST(StatusTextTest, LaysOutDecimalThenUpperCaseHex) {
+    const auto text = formatStatusText({6, 8, 0x0010, 0xA00F, 0xC081, 0x0a1d});
+    EXPECT_EQ(std::string(text.begin(), text.end()), "06080010A00FC0810A1D");
+}
+
+TEST(PrinterConditionTest, EachFlagHasItsBit) {
+    struct Case {
+        void (*set)(PrinterCondition&);
+        std::uint16_t word;
+    };
+    const Case cases[] = {
+        {[](PrinterCondition& p) { p.offline = true; }, 0x8000},
+        {[](PrinterCondition& p) { p.printError = true; }, 0x4000},
+        {[](PrinterCondition& p) { p.coverOpen = true; }, 0x2000},
+        {[](PrinterCondition& p) { p.drawerOpen = true; }, 0x1000},
+        {[](PrinterCondition& p) { p.station = Station::Micr; }, 0x0600},
+        {[](PrinterCondition& p) { p.paperOut = true; }, 0x0008},
+        {[](PrinterCondition& p) { p.paperLow = true; }, 0x0004},
+    };
+    for (const auto& c : cases) {
+        PrinterCondition condition;
+        c.set(condition);
+        EXPECT_EQ(condition.word(), c.word);
+    }
+}
+
+TEST(TapeLayoutTest, LinesNeverPassFortyEightColumns) {
+    const std::string accented = "Descrição com acentuação bem comprida que não cabe numa linha só";
+    EXPECT_EQ(displayWidth(fitColumns(accented)), kTapeColumns);
+    EXPECT_EQ(displayWidth(leftRight(accented, formatMoney(123456789))), kTapeColumns);
+    EXPECT_EQ(formatMoney(123456789), "1.234.567,89");
+    EXPECT_EQ(formatMoney(-5), "-0,05");
+}
+
+}  // namespace
+}  // namespace zavro::emu

@@ -1,0 +1,49 @@
+// Drives the exported functions against a printer living in a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "UnitDeclaracoesZavro.h"
+
+// The six fields of the status text, decoded.
+struct Status {
+    int queryResult = -1;
+    int parameter = -1;
+    std::string field;
+    unsigned communication = 0;
+    unsigned printer = 0;
+    unsigned fiscal = 0;
+    unsigned execution = 0;
+};
+
+Status readStatus();
+
+// A caller-style buffer: N blanks, a NUL, then guard characters that must survive every call.
+class Buffer {
+  public:
+    explicit Buffer(std::size_t blanks);
+    char16_t* data() { return text_.data(); }
+    std::string text() const;  // the N characters, as ASCII
+    bool guardIntact() const;
+
+  private:
+    std::u16string text_;
+    std::size_t blanks_;
+};
+
+class InterfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Port open at 38400 on port 3, as the program's menu does.
+    void openPort();
+    void openPortAndDay();
+    void openReceiptWithItem();
+    std::string query(int32_t (*function)(char16_t*), std::size_t size);
+
+    TempFolder folder_;
+};

@@ -1,0 +1,336 @@
+// The fiscal receipt through the C interface: valid flows to the cent, wrong-state calls, bad arguments.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "InterfaceFixture.h"
+
+namespace {
+
+struct FlowCase {
+    const char* name;
+    std::function<void()> steps;  // after the receipt is open, up to and including payment
+    const char* total;
+    const char* change;
+    const char* gross;
+    const char* cancelled;
+    const char* discounts;
+    const char* surcharges;
+    const char* grandTotal;
+};
+
+void PrintTo(const FlowCase& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+const FlowCase kFlows[] = {
+    {"menu_sample_arguments",
+     [] {
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
+                                            u"Ta", 1),
+                   0);
+         Buffer subtotal(20);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
+         EXPECT_EQ(subtotal.text(), "00000000000350      ");
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+     },
+     "00000000000350", "00000000001650", "00000000000350", "00000000000000", "00000000000000",
+     "00000000000000", "000000000000000350"},
+    {"truncation_percent_discount_surcharge_two_payments",
+     [] {
+         // 2.5 x 1.99 = 4.975, cut to 4.97; 10.00 less 10 % = 9.00; 0.50 added on the subtotal.
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Banana", u"2500", 3, u"kg", u"199", 2, u"Tb", 1), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Queijo", u"1", 0, u"un", u"1000", 2, u"Ta", 1), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"1000", 2, 1, 1), 0);
+         Buffer subtotal(20);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
+         EXPECT_EQ(subtotal.text().substr(0, 14), "00000000001397");
+         ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"50", 2, 0, 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"3", u"500", 2, u"", u""), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"1000", 2, u"", u""), 0);
+     },
+     "00000000001447", "00000000000053", "00000000001497", "00000000000000", "00000000000100",
+     "00000000000050", "000000000000001547"},
+    {"rounding_and_cancellations",
+     [] {
+         // 2.5 x 1.99 rounded = 4.98, then cancelled; 2 x 10.00 with one unit cancelled.
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Banana", u"2500", 3, u"kg", u"199", 2, u"Tb", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Vinho", u"2", 0, u"un", u"10", 0, u"Ta", 1), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"2", u"1", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item(u"1"), 0);
+         Buffer subtotal(20);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"10", 0, u"", u""), 0);
+     },
+     "00000000001000", "00000000000000", "00000000002498", "00000000001498", "00000000000000",
+     "00000000000000", "000000000000002498"},
+};
+
+class ReceiptFlowTest : public InterfaceTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(ReceiptFlowTest, TotalsAndChangeAddUpToTheCent) {
+    const FlowCase& flow = GetParam();
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    flow.steps();
+    Buffer total(20);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_CupomEx(total.data()), 0);
+    EXPECT_EQ(total.text().substr(0, 14), flow.total);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Troco, 14), flow.change);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Bruto, 50).substr(0, 14), flow.gross);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Cancelado, 51).substr(0, 14), flow.cancelled);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Descontos, 51).substr(0, 14), flow.discounts);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Acrescimos, 51).substr(0, 14), flow.surcharges);
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), flow.grandTotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, ReceiptFlowTest, ::testing::ValuesIn(kFlows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How far a receipt has got before the call under test.
+enum class Stage { PortOnly, DayOpen, ReceiptOpen, WithItem, Totalled, Paid };
+
+struct WrongStateCase {
+    const char* name;
+    Stage stage;
+    std::function<int32_t()> call;
+    unsigned execution;
+};
+
+void PrintTo(const WrongStateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+int32_t sellSample() {
+    return ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3, u"Ta", 1);
+}
+
+const WrongStateCase kWrongStates[] = {
+    {"sell_with_day_closed", Stage::PortOnly, sellSample, 0x0801},
+    {"open_receipt_with_day_closed", Stage::PortOnly,
+     [] { return ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1); }, 0x0801},
+    {"z_with_day_closed", Stage::PortOnly, [] { return ZAVRO_RelatorioFiscal_RZEx(2); }, 0x0801},
+    {"open_day_twice", Stage::DayOpen, [] { return ZAVRO_RelatorioFiscal_Abrir_Dia(); }, 0x0802},
+    {"cancel_item_without_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Cancelar_Item(u"1"); }, 0x0A1D},
+    {"cancel_without_last_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Cancelar_Cupom(); }, 0x0A13},
+    {"close_without_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Fechar_Cupom(1, 0); }, 0x0101},
+    {"second_receipt", Stage::ReceiptOpen, [] { return ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1); },
+     0x0102},
+    {"cancel_last_item_without_items", Stage::ReceiptOpen, [] { return ZAVRO_Fiscal_Cancelar_Ultimo_Item(); },
+     0x0A1D},
+    {"subtotal_without_items", Stage::ReceiptOpen,
+     [] { return ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()); }, 0x0A0F},
+    {"unknown_tax_rate", Stage::ReceiptOpen,
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"100", 2, u"Zz", 1); }, 0x090F},
+    {"pay_before_subtotal", Stage::WithItem,
+     [] { return ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""); }, 0x0A17},
+    {"subtotal_discount_before_subtotal", Stage::WithItem,
+     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"250", 3, 1, 0); }, 0x0A17},
+    {"z_with_receipt_open", Stage::WithItem, [] { return ZAVRO_RelatorioFiscal_RZEx(2); }, 0x0102},
+    {"cancel_unknown_item", Stage::WithItem, [] { return ZAVRO_Fiscal_Cancelar_Item(u"5"); }, 0x0A16},
+    {"cancel_surcharge_never_made", Stage::WithItem,
+     [] { return ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(0); }, 0x0A1C},
+    {"partial_cancel_beyond_quantity", Stage::WithItem,
+     [] { return ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"2000", 3); }, 0x0A06},
+    {"discount_larger_than_item", Stage::WithItem,
+     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"400", 2, 1, 0); }, 0x0A0C},
+    {"sell_after_subtotal", Stage::Totalled, sellSample, 0x0A18},
+    {"close_before_payment", Stage::Totalled, [] { return ZAVRO_Fiscal_Fechar_Cupom(1, 0); }, 0x0A08},
+    {"unknown_payment_method", Stage::Totalled,
+     [] { return ZAVRO_Fiscal_Pagamento(u"9", u"100", 2, u"", u""); }, 0x0908},
+    {"close_with_partial_payment", Stage::Totalled,
+     [] {
+         ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, u"", u"");
+         return ZAVRO_Fiscal_Fechar_Cupom(1, 0);
+     },
+     0x0A09},
+    {"item_discount_after_payment", Stage::Paid,
+     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"250", 3, 1, 0); }, 0x0A02},
+    {"cancel_receipt_after_full_payment", Stage::Paid, [] { return ZAVRO_Fiscal_Cancelar_Cupom(); }, 0x0A0A},
+    {"pay_after_full_payment", Stage::Paid, [] { return ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, u"", u""); },
+     0x0A0A},
+};
+
+class WrongStateTest : public InterfaceTest, public ::testing::WithParamInterface<WrongStateCase> {
+  protected:
+    void reach(Stage stage) {
+        openPort();
+        if (stage >= Stage::DayOpen) {
+            ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+        }
+        if (stage >= Stage::ReceiptOpen) {
+            ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+        }
+        if (stage >= Stage::WithItem) {
+            ASSERT_EQ(sellSample(), 0);
+        }
+        if (stage >= Stage::Totalled) {
+            ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+        }
+        if (stage >= Stage::Paid) {
+            ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+        }
+    }
+};
+
+TEST_P(WrongStateTest, FailsWithItsExecutionCodeAndChangesNothing) {
+    reach(GetParam().stage);
+    const std::string counters = query(ZAVRO_Obter_Contadores, 100);
+    const std::string receipt = query(ZAVRO_Obter_Estado_Cupom, 57);
+    EXPECT_NE(GetParam().call(), 0);
+    const Status status = readStatus();
+    EXPECT_EQ(status.execution, GetParam().execution);
+    EXPECT_EQ(status.parameter, 0);
+    if (GetParam().stage != Stage::Totalled) {  // the partial-payment row pays on purpose first
+        EXPECT_EQ(query(ZAVRO_Obter_Estado_Cupom, 57), receipt);
+    }
+    EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100), counters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, WrongStateTest, ::testing::ValuesIn(kWrongStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadArgumentCase {
+    const char* name;
+    std::function<int32_t()> call;
+    int parameter;
+    const char* field;
+    unsigned execution;
+};
+
+void PrintTo(const BadArgumentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BadArgumentCase kBadArguments[] = {
+    {"null_item_code",
+     [] { return ZAVRO_Fiscal_Vender_Item(nullptr, u"Item", u"1", 0, u"un", u"100", 2, u"Ta", 1); }, 1, "01",
+     0x0204},
+    {"empty_description",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"", u"1", 0, u"un", u"100", 2, u"Ta", 1); }, 6, "02",
+     0x0A04},
+    {"quantity_with_letters",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1x", 0, u"un", u"100", 2, u"Ta", 1); }, 0, "03",
+     0x0A22},
+    {"four_quantity_decimals",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 4, u"un", u"100", 2, u"Ta", 1); }, 0, "04",
+     0x0A1A},
+    {"price_with_comma",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"3,50", 2, u"Ta", 1); }, 0, "06",
+     0x0A21},
+    {"null_tax_rate",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"100", 2, nullptr, 1); }, 1, "08",
+     0x0204},
+    {"rounding_flag_out_of_range",
+     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"100", 2, u"Ta", 7); }, 0, "09",
+     0x0208},
+    {"payment_amount_not_digits", [] { return ZAVRO_Fiscal_Pagamento(u"1", u"abc", 2, u"", u""); }, 0, "02",
+     0x0A0B},
+    {"payment_null_description", [] { return ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, nullptr, u""); }, 1,
+     "04", 0x0204},
+    {"cancel_item_null", [] { return ZAVRO_Fiscal_Cancelar_Item(nullptr); }, 1, "01", 0x0204},
+    {"cancel_item_empty", [] { return ZAVRO_Fiscal_Cancelar_Item(u""); }, 6, "01", 0x0205},
+    {"message_line_too_long",
+     [] {
+         return ZAVRO_Fiscal_Imprimir_Mensagem(
+             u"a", u"b", u"0123456789012345678901234567890123456789012345678", u"", u"", u"", u"", u"");
+     },
+     0, "03", 0x0210},
+    {"null_subtotal_buffer", [] { return ZAVRO_Fiscal_Obter_SubTotal(nullptr); }, 1, "01", 0x0204},
+};
+
+class BadArgumentTest : public InterfaceTest, public ::testing::WithParamInterface<BadArgumentCase> {};
+
+TEST_P(BadArgumentTest, ReportsParameterStatusAndField) {
+    openReceiptWithItem();
+    const std::string receipt = query(ZAVRO_Obter_Estado_Cupom, 57);
+    EXPECT_NE(GetParam().call(), 0);
+    const Status status = readStatus();
+    EXPECT_EQ(status.parameter, GetParam().parameter);
+    EXPECT_EQ(status.field, GetParam().field);
+    EXPECT_EQ(status.execution, GetParam().execution);
+    EXPECT_EQ(query(ZAVRO_Obter_Estado_Cupom, 57), receipt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentTest, ::testing::ValuesIn(kBadArguments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ReceiptLifeTest : public InterfaceTest {};
+
+TEST_F(ReceiptLifeTest, FiscalWordFollowsDayAndDocument) {
+    openPort();
+    EXPECT_EQ(readStatus().fiscal, 0xC000u);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    EXPECT_EQ(readStatus().fiscal, 0xC080u);
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    EXPECT_EQ(readStatus().fiscal, 0xC081u);
+    ASSERT_EQ(sellSample(), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+    EXPECT_EQ(readStatus().fiscal, 0xC081u);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    const Status closed = readStatus();
+    EXPECT_EQ(closed.fiscal, 0xC080u);
+    EXPECT_EQ(closed.execution, 0u);
+    EXPECT_EQ(closed.communication, 0u);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    EXPECT_EQ(readStatus().fiscal, 0xC000u);
+}
+
+TEST_F(ReceiptLifeTest, CancellingTheLastReceiptIsADocumentOfItsOwn) {
+    openReceiptWithItem();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000002 CCF:000001");
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Cancelado, 51).substr(0, 14), "00000000000350");
+    EXPECT_NE(ZAVRO_Fiscal_Cancelar_Cupom(), 0);  // only once
+    EXPECT_EQ(readStatus().execution, 0x0A13u);
+}
+
+TEST_F(ReceiptLifeTest, ZReductionMovesTheDayIntoFiscalMemory) {
+    openReceiptWithItem();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    Buffer number(20);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZ(0, 0, 2, number.data()), 0);
+    EXPECT_EQ(number.text(), "0001                ");
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Bruto, 50).substr(0, 14), "00000000000000");
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000000350");
+    EXPECT_NE(query(ZAVRO_Obter_Contadores, 100).find("CRZ:000001"), std::string::npos);
+
+    Buffer data(10000);
+    int32_t size = 0;
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Leitura_MF(u"1", u"10", 8, data.data(), u"teste.txt", &size, 10000), 0);
+    EXPECT_TRUE(data.guardIntact());
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(data.text().substr(0, 20), "CRZ:0001 COO:000002 ");
+    EXPECT_NE(data.text().find("VB:00000000000350"), std::string::npos);
+
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    Buffer second(20);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZ(0, 0, 2, second.data()), 0);
+    EXPECT_EQ(second.text().substr(0, 4), "0002");
+}
+
+TEST_F(ReceiptLifeTest, TapeHoldsTheReceiptIn48Columns) {
+    openReceiptWithItem();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    std::ifstream tape(folder_.path() / "tape.txt");
+    std::string line;
+    std::string all;
+    while (std::getline(tape, line)) {
+        EXPECT_LE(line.size(), 48u) << line;  // the sample texts are plain ASCII
+        all += line + "\n";
+    }
+    for (const char* expected :
+         {"CUPOM FISCAL", "Produto XYZ", "TOTAL R$", "3,50", "TROCO R$", "16,50", "COO:000001"}) {
+        EXPECT_NE(all.find(expected), std::string::npos) << expected;
+    }
+}
+
+}  // namespace
