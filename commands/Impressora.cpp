@@ -1,6 +1,19 @@
-// Placeholder handlers until this menu group is written.
+// Menu group "ZAVRO_Impressora": cash drawer, paper feed and paper cut.
+#include "Retorno.h"
 #include "TForm1.h"
+#include "UnitDeclaracoesZavro.h"
 
-void TForm1::ZAVROImpressoraAbrirGaveta1Click() {}
-void TForm1::ZAVROImpressoraAvancarPapel1Click() {}
-void TForm1::ZAVROImpressoraCortarPapel1Click() {}
+void TForm1::ZAVROImpressoraAbrirGaveta1Click() {
+    Retorno = ZAVRO_Impressora_Abrir_Gaveta();
+    atualizaRetorno(u"ZAVRO_Impressora_Abrir_Gaveta");
+}
+
+void TForm1::ZAVROImpressoraAvancarPapel1Click() {
+    Retorno = ZAVRO_Impressora_Avancar_Papel(5);
+    atualizaRetorno(u"ZAVRO_Impressora_Avancar_Papel");
+}
+
+void TForm1::ZAVROImpressoraCortarPapel1Click() {
+    Retorno = ZAVRO_Impressora_Cortar_Papel();
+    atualizaRetorno(u"ZAVRO_Impressora_Cortar_Papel");
+}
