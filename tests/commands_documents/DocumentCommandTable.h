@@ -1,24 +1,12 @@
 // What each item of the serial, fiscal and non-fiscal groups must send and show: one row per item.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "ExpectedArgument.h"
 #include "RecordingLibrary.h"
-
-struct ExpectedArgument {
-    recording::ArgumentKind kind;
-    std::u16string text;       // Text: its exact characters
-    std::int32_t integer = 0;  // Integer
-    std::size_t size = 0;      // Buffer: N blanks before the NUL
-};
-
-ExpectedArgument textArg(std::u16string text);
-ExpectedArgument intArg(std::int32_t value);
-ExpectedArgument bufferArg(std::size_t size);
 
 struct DocumentCommand {
     const char* component;

@@ -7,29 +7,7 @@
 #include "FormTest.h"
 #include "Retorno.h"
 
-using recording::ArgumentKind;
-
 namespace {
-
-void expectArgument(const recording::Argument& actual, const ExpectedArgument& expected) {
-    ASSERT_EQ(actual.kind, expected.kind);
-    EXPECT_FALSE(actual.isNull) << "a null pointer reached the library";
-    switch (expected.kind) {
-        case ArgumentKind::Text:
-            EXPECT_EQ(actual.text, expected.text);
-            break;
-        case ArgumentKind::Integer:
-            EXPECT_EQ(actual.integer, expected.integer);
-            break;
-        case ArgumentKind::Buffer:
-            EXPECT_EQ(actual.size, expected.size);
-            EXPECT_TRUE(actual.arrivedBlank)
-                << "buffer arrived as \"" << QString::fromStdU16String(actual.text).toStdString() << "\"";
-            break;
-        default:
-            ADD_FAILURE() << "no argument of this kind is expected here";
-    }
-}
 
 std::vector<std::u16string> shownMessages(const RecordedDialogs& dialogs) {
     std::vector<std::u16string> texts;
@@ -47,11 +25,7 @@ TEST_P(DocumentCommandsTest, CallsItsFunctionOnceWithTheSampleArguments) {
     const std::vector<recording::Call> calls = recording::commandCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].function, command.function);
-    ASSERT_EQ(calls[0].arguments.size(), command.arguments.size());
-    for (std::size_t i = 0; i < command.arguments.size(); ++i) {
-        SCOPED_TRACE("argument " + std::to_string(i + 1));
-        expectArgument(calls[0].arguments[i], command.arguments[i]);
-    }
+    expectArguments(calls[0], command.arguments);
 }
 
 TEST_P(DocumentCommandsTest, RefreshesThePanelThenShowsWhatTheLibraryWrote) {

@@ -7,23 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedArgument.h"
 #include "RecordingLibrary.h"
 
 namespace queries {
-
-// One argument as it must reach the library.
-struct ExpectedArgument {
-    recording::ArgumentKind kind;
-    std::u16string text{};     // Text: its exact characters
-    std::int64_t integer = 0;  // Integer: its value; OutInteger: the value it holds on arrival
-    std::size_t size = 0;      // Buffer and StatusBuffer: blanks it must hold on arrival
-};
-
-ExpectedArgument text(std::u16string characters);
-ExpectedArgument integer(std::int64_t value);
-ExpectedArgument buffer(std::size_t blanks);
-ExpectedArgument outInteger();
-ExpectedArgument statusBuffer();
 
 // A message text: the literal, then `pattern` repeated to `patternLength` characters (none when 0).
 struct ExpectedBox {

@@ -12,10 +12,8 @@
 
 namespace {
 
-using queries::ExpectedArgument;
 using queries::ExpectedBox;
 using queries::QueryItem;
-using recording::ArgumentKind;
 
 constexpr const char* kStatusQuery = "ZAVRO_Obter_Estado_Impressora";
 
@@ -24,28 +22,6 @@ QString expectedText(const ExpectedBox& box) {
     for (std::size_t i = 0; i < box.patternLength; ++i)
         text += box.pattern[i % box.pattern.size()];
     return q(text);
-}
-
-void expectArgument(const recording::Argument& actual, const ExpectedArgument& expected) {
-    ASSERT_EQ(actual.kind, expected.kind);
-    EXPECT_FALSE(actual.isNull);
-    switch (expected.kind) {
-        case ArgumentKind::Text:
-            EXPECT_EQ(q(actual.text), q(expected.text));
-            break;
-        case ArgumentKind::Integer:
-        case ArgumentKind::OutInteger:
-            EXPECT_EQ(actual.integer, expected.integer);
-            break;
-        case ArgumentKind::Buffer:
-        case ArgumentKind::StatusBuffer:
-            EXPECT_EQ(actual.size, expected.size);
-            EXPECT_TRUE(actual.arrivedBlank);
-            break;
-        case ArgumentKind::Handle:
-            ADD_FAILURE() << "no item of these groups passes a window handle";
-            break;
-    }
 }
 
 class QueryItemTest : public FormTest, public ::testing::WithParamInterface<QueryItem> {};
@@ -60,11 +36,7 @@ TEST_P(QueryItemTest, CallsItsFunctionWithItsArgumentsThenRefreshes) {
     const std::vector<recording::Call> calls = recording::commandCalls(true);
     ASSERT_EQ(calls.size(), 2U);
     EXPECT_EQ(calls[0].function, item.function);
-    ASSERT_EQ(calls[0].arguments.size(), item.arguments.size());
-    for (std::size_t i = 0; i < item.arguments.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "argument " << i + 1);
-        expectArgument(calls[0].arguments[i], item.arguments[i]);
-    }
+    expectArguments(calls[0], item.arguments);
     EXPECT_EQ(calls[1].function, kStatusQuery);
     EXPECT_EQ(row(1), q(item.t1));
     EXPECT_EQ(row(7), QStringLiteral("SUCESSO"));

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <utility>
+
+#include "FormTest.h"
 
 using recording::ArgumentKind;
 
-ExpectedArgument text(std::u16string value) {
-    return {.kind = ArgumentKind::Text, .text = std::move(value)};
+ExpectedArgument text(std::u16string characters) {
+    return {.kind = ArgumentKind::Text, .text = std::move(characters)};
 }
 
 ExpectedArgument integer(std::int64_t value) {
@@ -22,33 +25,48 @@ ExpectedArgument outIntegerAtZero() {
     return {.kind = ArgumentKind::OutInteger, .integer = 0};
 }
 
+ExpectedArgument statusBuffer() {
+    return {.kind = ArgumentKind::StatusBuffer, .size = 20};
+}
+
 ExpectedArgument formWindowHandle() {
     return {.kind = ArgumentKind::Handle};
 }
 
 namespace {
 
+void expectBlankBuffer(const recording::Argument& actual, std::size_t size) {
+    EXPECT_EQ(actual.size, size);
+    EXPECT_TRUE(actual.arrivedBlank) << "buffer arrived as \"" << q(actual.text).toStdString() << "\"";
+}
+
+void expectHandle(const recording::Argument& actual, std::optional<std::intptr_t> windowHandle) {
+    if (!windowHandle) {
+        ADD_FAILURE() << "a window handle arrived but the test gave none to compare with";
+        return;
+    }
+    EXPECT_EQ(actual.integer, *windowHandle);
+}
+
 void expectArgument(const recording::Argument& actual, const ExpectedArgument& expected,
-                    std::intptr_t windowHandle) {
+                    std::optional<std::intptr_t> windowHandle) {
     ASSERT_EQ(actual.kind, expected.kind);
-    EXPECT_FALSE(actual.isNull);
+    EXPECT_FALSE(actual.isNull) << "a null pointer reached the library";
     switch (expected.kind) {
         case ArgumentKind::Text:
-            EXPECT_EQ(actual.text, expected.text);
+            EXPECT_EQ(actual.text, expected.text)
+                << "text arrived as \"" << q(actual.text).toStdString() << "\"";
             break;
         case ArgumentKind::Integer:
         case ArgumentKind::OutInteger:
             EXPECT_EQ(actual.integer, expected.integer);
             break;
         case ArgumentKind::Buffer:
-            EXPECT_EQ(actual.size, expected.size);
-            EXPECT_TRUE(actual.arrivedBlank);
+        case ArgumentKind::StatusBuffer:
+            expectBlankBuffer(actual, expected.size);
             break;
         case ArgumentKind::Handle:
-            EXPECT_EQ(actual.integer, windowHandle);
-            break;
-        case ArgumentKind::StatusBuffer:
-            ADD_FAILURE() << "a command never passes a status buffer";
+            expectHandle(actual, windowHandle);
             break;
     }
 }
@@ -56,7 +74,7 @@ void expectArgument(const recording::Argument& actual, const ExpectedArgument& e
 }  // namespace
 
 void expectArguments(const recording::Call& call, const std::vector<ExpectedArgument>& expected,
-                     std::intptr_t windowHandle) {
+                     std::optional<std::intptr_t> windowHandle) {
     ASSERT_EQ(call.arguments.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "argument " << i + 1);
