@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    // Ties the window to its desktop entry on shells that match by application id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.exemplo"));
     TForm1 form;
     Form1 = &form;
     form.show();

@@ -36,6 +36,8 @@ TForm1::TForm1()
                         {568, 5, 120, 136});
     Image1 = new TImage(clientArea(), QStringLiteral("Image1"), QStringLiteral(":/images/brand.jpg"),
                         {5, 5, 120, 136});
+    Image1->setAccessibleName(QStringLiteral("Zavro"));
+    Image2->setAccessibleName(QStringLiteral("ECF"));
     createMenu();
 }
 
