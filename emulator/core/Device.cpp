@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "DocumentKind.h"
 #include "FiscalWord.h"
+#include "LibraryLog.h"
 #include "StateDirectory.h"
 
 namespace zavro::emu {
@@ -39,6 +41,9 @@ Device::Device(std::filesystem::path folder, Clock clock)
 
 CallResult Device::finish(CallResult result, CommunicationStatus communication) {
     last_ = result;
+    if (state_.settings.logEnabled) {
+        LibraryLog(folder_, state_.settings.logFolder).record(now(), result, communication);
+    }
     const bool normal =
         communication == CommunicationStatus::Open || communication == CommunicationStatus::Closed;
     communicationError_ = normal ? std::nullopt : std::optional(communication);
@@ -194,7 +199,7 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         return *refused;
     }
     DeviceState next = state_;
-    Change change{next, clock_(), {}, std::nullopt};
+    Change change{next, clock_(), {}, std::nullopt, {}};
     const CallResult result = mutation(change);
     if (!result.ok()) {
         store_->rollback();
@@ -204,6 +209,11 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
 }
 
 CallResult Device::commit(Change& change) {
+    DeviceState& next = change.state;
+    next.day.totals.lines.total += static_cast<std::int64_t>(change.printed.size());
+    if (next.counters.coo != state_.counters.coo) {
+        next.lastDocument = {documentKind(state_.counters, next.counters), next.counters.coo, change.now};
+    }
     const bool saved =
         store_->save(change.state) &&
         (change.printed.empty() ||
@@ -220,6 +230,9 @@ CallResult Device::commit(Change& change) {
     state_ = std::move(change.state);
     // The journal in the store is the record; the tape file is the paper a user reads.
     Tape(folder_ / kTapeFileName).append(change.printed);
+    if (!change.slip.empty()) {
+        Tape(folder_ / kSlipFileName).append(change.slip);
+    }
     return finish(CallResult::success(), CommunicationStatus::Open);
 }
 
@@ -242,8 +255,8 @@ CallResult Device::reject(const CallResult& result) {
     return finish(result, port_.isOpen() ? CommunicationStatus::Open : CommunicationStatus::Closed);
 }
 
-CallResult Device::unsupported() {
-    return reject(CallResult::failure(ExecutionCode::Unsupported));
+CallResult Device::settle(const CallResult& result) {
+    return reject(result);
 }
 
 }  // namespace zavro::emu

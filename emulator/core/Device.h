@@ -21,6 +21,7 @@ namespace zavro::emu {
 
 inline constexpr const char* kStoreFileName = "printer.sqlite";
 inline constexpr const char* kLockFileName = "port.lock";
+inline constexpr const char* kSlipFileName = "slips.txt";
 
 enum class Needs { Port, Printing };
 
@@ -47,7 +48,10 @@ class Device {
     CallResult read(const Reading& reading);
     // A command refused before it reached the printer (a bad argument, say).
     CallResult reject(const CallResult& result);
-    CallResult unsupported();
+    // A command the library answers by itself, without the printer: only its outcome is kept.
+    CallResult settle(const CallResult& result);
+    // The state as last loaded; for commands the library answers by itself.
+    const DeviceState& lastKnownState() const { return state_; }
 
     const std::filesystem::path& folder() const { return folder_; }
     // The open store, or nullptr before the port was first opened or when the store was refused.

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "Authentication.h"
+#include "ChequeStation.h"
 #include "Counters.h"
+#include "CustomerDisplay.h"
 #include "FiscalDay.h"
+#include "LastDocument.h"
 #include "OpenDocument.h"
 #include "PrinterCondition.h"
 #include "Receipt.h"
 #include "Settings.h"
+#include "Voucher.h"
 
 namespace zavro::emu {
 
@@ -20,6 +25,15 @@ struct DeviceState {
     OpenDocument document = OpenDocument::None;
     std::optional<Receipt> receipt;  // set while document is FiscalReceipt
     LastReceipt lastReceipt;
+    std::optional<Receipt> nonFiscal;        // set while document is NonFiscalReceipt
+    std::optional<Receipt> closedReceipt;    // the fiscal receipt closed last, for queries and CCDs
+    std::optional<Receipt> closedNonFiscal;  // the non-fiscal receipt closed last, while cancellable
+    Voucher voucher;
+    int openReport = 0;  // the management report being printed
+    LastDocument lastDocument;
+    Authentication authentication;
+    ChequeStation cheque;
+    CustomerDisplay display;
     Settings settings = Settings::factory();
     bool technicalIntervention = false;
     std::int64_t fiscalMemoryRecords = 0;  // mirrored from the store, not saved with the state

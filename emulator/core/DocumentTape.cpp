@@ -1,5 +1,7 @@
 #include "DocumentTape.h"
 
+#include <algorithm>
+
 #include "DecimalText.h"
 #include "TapeLayout.h"
 
@@ -8,6 +10,9 @@ namespace zavro::emu {
 void printDocumentHeader(Change& change, std::string_view title) {
     const DeviceState& state = change.state;
     change.print(separator('='));
+    if (state.settings.logoEnabled && !state.settings.logoHex.empty()) {
+        change.print(centred("[LOGOTIPO]"));  // the bitmap itself does not fit a text roll
+    }
     for (const auto& line : state.settings.headerLines) {
         change.print(centred(line));
     }
@@ -28,7 +33,9 @@ void printDocumentFooter(Change& change) {
                            "CRZ:" + zeroPadded(counters.crz, 4)));
     change.print(leftRight("ZAVRO EMULADOR", formatDateTime(change.now)));
     change.print(separator('='));
-    change.print("");
+    for (int i = 0; i < std::max(1, state.settings.documentSpacing); ++i) {
+        change.print("");
+    }
 }
 
 }  // namespace zavro::emu

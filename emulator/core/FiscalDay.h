@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "PrintedLines.h"
+
 namespace zavro::emu {
 
 struct DayTotals {
@@ -15,6 +17,9 @@ struct DayTotals {
     std::int64_t surchargeCents = 0;
     std::int64_t changeCents = 0;
     std::map<std::string, std::int64_t> byTaxRateCents;  // net sales per tax-rate id
+    std::map<int, std::int64_t> byTotalizerCents;        // non-fiscal amounts per totalizer index
+    std::int64_t itemsSold = 0;                          // fiscal items registered
+    PrintedLines lines;
 
     std::int64_t netCents() const { return grossCents - cancelledCents - discountCents + surchargeCents; }
 };

@@ -246,6 +246,8 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.unitPriceMilli = sale.unitPriceMilli;
     item.grossCents = total;
     receipt->items.push_back(item);
+    ++state.day.totals.itemsSold;
+    state.day.totals.lines.sales += 2;
     state.day.totals.grossCents += total;
     state.counters.grandTotalCents += total;
     change.print(fitColumns(zeroPadded(item.number, 3) + " " + item.code + " " + item.description));
@@ -352,6 +354,7 @@ CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::s
     if (!description.empty()) {
         change.print(fitColumns(description));
     }
+    change.state.day.totals.lines.payments += description.empty() ? 1 : 2;
     return CallResult::success();
 }
 
@@ -510,6 +513,7 @@ CallResult close(Change& change, std::int64_t& totalCents) {
     printDocumentFooter(change);
     state.lastReceipt = {true,      receipt->coo, receipt->ccf, totalCents, receipt->itemsNetCents(),
                          discounts, surcharges};
+    state.closedReceipt = std::move(*receipt);
     state.receipt.reset();
     state.document = OpenDocument::None;
     return CallResult::success();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ChequeLayout.h"
+#include "CompanyData.h"
+
 namespace zavro::emu {
 
 struct TaxRate {
@@ -16,6 +19,23 @@ struct TaxRate {
 struct PaymentMethod {
     int index = 0;  // the number the commands name it by
     std::string description;
+    bool allowsVoucher = false;  // a credit/debit voucher may be issued for it
+};
+
+struct NonFiscalTotalizer {
+    int index = 0;
+    std::string name;
+    bool monetary = false;  // cash withdrawal or change fund: not sold in a non-fiscal receipt
+};
+
+struct ManagementReport {
+    int index = 0;
+    std::string name;
+};
+
+struct CurrencyNames {
+    std::string singular = "real";
+    std::string plural = "reais";
 };
 
 struct BarcodeSetting {
@@ -40,9 +60,27 @@ struct Settings {
     int storeNumber = 1;
     std::string currencySymbol = "R$";
     std::string operatorName;
+    int cashDesk = 0;
+    std::vector<NonFiscalTotalizer> nonFiscalTotalizers;
+    std::vector<ManagementReport> managementReports;
+    bool paperCut = true;
+    bool daylightSaving = false;
+    int documentSpacing = 1;  // blank lines after each document
+    int lineSpacing = 30;     // dots between lines
+    std::string logoHex;
+    int logoQuality = 1;
+    bool logoEnabled = false;
+    CompanyData company;
+    CurrencyNames currency;
+    std::vector<ChequeLayout> chequeLayouts;
+    std::string logFolder;  // inside the output folder, as mapped from the caller's path
+    bool logEnabled = false;
 
     const TaxRate* findTaxRate(const std::string& id) const;
     const PaymentMethod* findPaymentMethod(int index) const;
+    const NonFiscalTotalizer* findTotalizer(int index) const;
+    const ManagementReport* findReport(int index) const;
+    const ChequeLayout* findChequeLayout(int bank) const;
 
     // What a printer leaves the factory with.
     static Settings factory();

@@ -1,6 +1,8 @@
 #include "StateCodec.h"
 
+#include "ConfigurationCodec.h"
 #include "KeyValueText.h"
+#include "StationCodec.h"
 
 namespace zavro::emu {
 
@@ -49,6 +51,15 @@ KeyValueText encodeDay(const DeviceState& state) {
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
         out.set("tax." + rate, cents);
     }
+    for (const auto& [index, cents] : totals.byTotalizerCents) {
+        out.set("nf." + std::to_string(index), cents);
+    }
+    out.set("items_sold", totals.itemsSold);
+    out.set("lines.total", totals.lines.total);
+    out.set("lines.reports", totals.lines.managementReports);
+    out.set("lines.vouchers", totals.lines.vouchers);
+    out.set("lines.sales", totals.lines.sales);
+    out.set("lines.payments", totals.lines.payments);
     out.set("document", static_cast<int>(state.document));
     out.set("intervention", state.technicalIntervention);
     out.set("last.cancellable", state.lastReceipt.cancellable);
@@ -76,6 +87,16 @@ void decodeDay(const KeyValueText& in, DeviceState& state) {
             totals.byTaxRateCents[rate.id] = in.integer("tax." + rate.id);
         }
     }
+    totals.byTotalizerCents.clear();
+    for (const auto& totalizer : state.settings.nonFiscalTotalizers) {
+        const std::string key = "nf." + std::to_string(totalizer.index);
+        if (in.has(key)) {
+            totals.byTotalizerCents[totalizer.index] = in.integer(key);
+        }
+    }
+    totals.itemsSold = in.integer("items_sold");
+    totals.lines = {in.integer("lines.total"), in.integer("lines.reports"), in.integer("lines.vouchers"),
+                    in.integer("lines.sales"), in.integer("lines.payments")};
     state.document = static_cast<OpenDocument>(in.number("document"));
     state.technicalIntervention = in.flag("intervention");
     state.lastReceipt.cancellable = in.flag("last.cancellable");
@@ -190,6 +211,7 @@ KeyValueText encodeSettings(const Settings& settings) {
     for (std::size_t i = 0; i < settings.paymentMethods.size(); ++i) {
         out.set(at("pay", i, "index"), settings.paymentMethods[i].index);
         out.set(at("pay", i, "description"), settings.paymentMethods[i].description);
+        out.set(at("pay", i, "voucher"), settings.paymentMethods[i].allowsVoucher);
     }
     out.set("header_lines", static_cast<std::int64_t>(settings.headerLines.size()));
     for (std::size_t i = 0; i < settings.headerLines.size(); ++i) {
@@ -227,8 +249,9 @@ void decodeTables(const KeyValueText& in, Settings& settings) {
         settings.paymentMethods.clear();
         for (std::int64_t i = 0; i < in.integer("payment_methods"); ++i) {
             const auto index = static_cast<std::size_t>(i);
-            settings.paymentMethods.push_back(
-                {in.number(at("pay", index, "index")), in.text(at("pay", index, "description"))});
+            settings.paymentMethods.push_back({in.number(at("pay", index, "index")),
+                                               in.text(at("pay", index, "description")),
+                                               in.flag(at("pay", index, "voucher"))});
         }
     }
     if (in.has("header_lines")) {
@@ -271,14 +294,24 @@ StateSections encodeSections(const DeviceState& state) {
         {"day", encodeDay(state).encode()},
         {"receipt", encodeReceipt(state.receipt).encode()},
         {"settings", encodeSettings(state.settings).encode()},
+        {"configuration", encodeConfiguration(state.settings).encode()},
+        {"nonfiscal", encodeReceipt(state.nonFiscal).encode()},
+        {"closed_receipt", encodeReceipt(state.closedReceipt).encode()},
+        {"closed_nonfiscal", encodeReceipt(state.closedNonFiscal).encode()},
+        {"stations", encodeStations(state).encode()},
     };
 }
 
 void decodeSections(const StateSections& sections, DeviceState& state) {
     decodeSettings(section(sections, "settings"), state.settings);
+    decodeConfiguration(section(sections, "configuration"), state.settings);
     decodePrinter(section(sections, "printer"), state.printer);
     decodeDay(section(sections, "day"), state);
     state.receipt = decodeReceipt(section(sections, "receipt"));
+    state.nonFiscal = decodeReceipt(section(sections, "nonfiscal"));
+    state.closedReceipt = decodeReceipt(section(sections, "closed_receipt"));
+    state.closedNonFiscal = decodeReceipt(section(sections, "closed_nonfiscal"));
+    decodeStations(section(sections, "stations"), state);
 }
 
 }  // namespace zavro::emu

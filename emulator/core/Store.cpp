@@ -325,4 +325,12 @@ std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
     return entries;
 }
 
+JournalStats Store::journalStats() {
+    SqliteStatement query(db_, "SELECT count(*), coalesce(sum(length(CAST(body AS BLOB))), 0) FROM journal");
+    if (query.step() != SQLITE_ROW) {
+        return {};
+    }
+    return {query.integer(0), query.integer(1)};
+}
+
 }  // namespace zavro::emu

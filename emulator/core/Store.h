@@ -23,6 +23,11 @@ struct JournalEntry {
     std::string text;
 };
 
+struct JournalStats {
+    std::int64_t entries = 0;
+    std::int64_t bytes = 0;
+};
+
 class Store {
   public:
     // Opens or creates the store. A file that is not an intact store of ours is refused and left as it is.
@@ -49,6 +54,7 @@ class Store {
 
     std::vector<FiscalMemoryRecord> fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz);
     std::vector<JournalEntry> journalAfter(std::int64_t id);
+    JournalStats journalStats();
 
     // Wipes everything back to a factory-fresh printer, in one transaction.
     bool factoryReset();

@@ -18,15 +18,38 @@ bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, Call
 
 std::int32_t answerQuery(char16_t* buffer, int field,
                          const std::function<std::string(const DeviceState&)>& answer) {
+    return answerQueryOrFail(buffer, field, [&](const DeviceState& state, std::string& text) {
+        text = answer(state);
+        return CallResult::success();
+    });
+}
+
+std::int32_t answerQueryOrFail(char16_t* buffer, int field,
+                               const std::function<CallResult(const DeviceState&, std::string&)>& answer) {
     OutputBuffer out(buffer);
     CallResult refusal;
     if (!checkBuffer(out, field, 0, refusal)) {
         return resultCode(device().reject(refusal));
     }
     return resultCode(device().read([&](const DeviceState& state) {
-        return out.write(answer(state)) ? CallResult::success()
-                                        : CallResult::badField(field, ExecutionCode::FieldTooLong);
+        std::string text;
+        if (const CallResult found = answer(state, text); !found.ok()) {
+            return found;
+        }
+        return out.write(text) ? CallResult::success()
+                               : CallResult::badField(field, ExecutionCode::FieldTooLong);
     }));
+}
+
+std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer) {
+    OutputBuffer out(buffer);
+    CallResult refusal;
+    if (!checkBuffer(out, field, 0, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return resultCode(device().settle(out.write(answer)
+                                          ? CallResult::success()
+                                          : CallResult::badField(field, ExecutionCode::FieldTooLong)));
 }
 
 }  // namespace zavro::emu::exports

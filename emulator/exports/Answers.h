@@ -14,6 +14,13 @@ namespace zavro::emu::exports {
 std::int32_t answerQuery(char16_t* buffer, int field,
                          const std::function<std::string(const DeviceState&)>& answer);
 
+// A query that can fail: `answer` fills the text or returns the code that refuses the call.
+std::int32_t answerQueryOrFail(char16_t* buffer, int field,
+                               const std::function<CallResult(const DeviceState&, std::string&)>& answer);
+
+// Answered by the library itself, without the printer (no port needed).
+std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer);
+
 // Refuses a missing buffer, or one too small for `needed` characters, before the command runs.
 bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, CallResult& refusal);
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Answers.h"
+#include "ClockDigits.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
@@ -18,15 +19,6 @@ constexpr std::size_t kCounterWidth = 6;
 
 std::string amount(std::int64_t cents) {
     return zeroPadded(cents, kAmountWidth);
-}
-
-// DDMMYYYYHHMMSS in local time.
-std::string clockDigits(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return zeroPadded(local.tm_mday, 2) + zeroPadded(local.tm_mon + 1, 2) +
-           zeroPadded(local.tm_year + 1900, 4) + zeroPadded(local.tm_hour, 2) + zeroPadded(local.tm_min, 2) +
-           zeroPadded(local.tm_sec, 2);
 }
 
 std::string countersAnswer(const Counters& counters) {

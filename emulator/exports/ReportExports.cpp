@@ -6,7 +6,7 @@
 #include "Arguments.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "OutputFiles.h"
+#include "OutputFolder.h"
 #include "ReportCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -145,7 +145,7 @@ int32_t ZAVRO_RelatorioFiscal_Leitura_MF(const char16_t* first, const char16_t* 
     if (!checkBuffer(out, 4, 0, refusal)) {
         args.fail(refusal);
     }
-    const auto target = file.empty() ? std::nullopt : outputFilePath(device().folder(), file);
+    const auto target = file.empty() ? std::nullopt : mapCallerFile(file);
     if (!file.empty() && !target) {
         args.fail(CallResult::badField(5, ExecutionCode::InvalidAlphanumericField));
     }
@@ -164,7 +164,7 @@ int32_t ZAVRO_RelatorioFiscal_Leitura_MF(const char16_t* first, const char16_t* 
         const std::string text = fitLines(records, room, complete);
         out.write(text);
         *sizeOut = static_cast<int32_t>(text.size());
-        if (target && !writeOutputFile(*target, text)) {
+        if (target && !OutputFolder(device().folder()).write(*target, text)) {
             return CallResult::badField(5, ExecutionCode::InternalProcessError);
         }
         return complete ? CallResult::success() : CallResult::failure(ExecutionCode::MoreDataToRead);
@@ -174,7 +174,7 @@ int32_t ZAVRO_RelatorioFiscal_Leitura_MF(const char16_t* first, const char16_t* 
 int32_t ZAVRO_RelatorioFiscal_Salvar_LeituraX(const char16_t* fileName) {
     Arguments args;
     const std::string file = args.required(1, fileName);
-    const auto target = outputFilePath(device().folder(), file);
+    const auto target = mapCallerFile(file);
     if (!file.empty() && !target) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidAlphanumericField));
     }
@@ -186,8 +186,9 @@ int32_t ZAVRO_RelatorioFiscal_Salvar_LeituraX(const char16_t* fileName) {
         for (const auto& line : report::xReadingLines(state)) {
             text += line + "\n";
         }
-        return writeOutputFile(*target, text) ? CallResult::success()
-                                              : CallResult::badField(1, ExecutionCode::InternalProcessError);
+        return OutputFolder(device().folder()).write(*target, text)
+                   ? CallResult::success()
+                   : CallResult::badField(1, ExecutionCode::InternalProcessError);
     }));
 }
 

@@ -9,7 +9,11 @@
 #include <thread>
 
 #include "ControlPanel.h"
+#include "DecimalText.h"
 #include "Device.h"
+#include "DisplayPicture.h"
+#include "JournalExport.h"
+#include "OutputFolder.h"
 #include "StateDirectory.h"
 #include "StateReport.h"
 #include "Tape.h"
@@ -119,6 +123,69 @@ int tape(const std::vector<std::string>& args) {
     }
 }
 
+int display(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        return kUsage;
+    }
+    auto panel = openPanel();
+    DeviceState state;
+    if (!panel || !panel->state(state)) {
+        return kFailed;
+    }
+    std::cout << drawDisplay(state.display);
+    return kOk;
+}
+
+// The files the printer wrote on request, with their sizes; links are listed, never followed.
+int files(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        return kUsage;
+    }
+    const auto root = OutputFolder(stateDirectoryFromEnvironment()).root();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && !it->is_symlink(error)) {
+            std::cout << std::filesystem::relative(it->path(), root).string() << "  " << it->file_size(error)
+                      << " bytes\n";
+        }
+    }
+    std::cout << "(in " << root.string() << ")\n";
+    return kOk;
+}
+
+// The electronic journal, whole or for one COO.
+int journal(const std::vector<std::string>& args) {
+    const auto coo = args.size() == 1 ? parseWholeNumber(args[0], 6) : std::nullopt;
+    if (args.size() > 1 || (args.size() == 1 && !coo)) {
+        return kUsage;
+    }
+    auto panel = openPanel();
+    if (!panel) {
+        return kFailed;
+    }
+    std::vector<JournalEntry> entries;
+    for (auto& entry : panel->store().journalAfter(0)) {
+        if (!coo || entry.coo == *coo) {
+            entries.push_back(std::move(entry));
+        }
+    }
+    std::cout << journalText(entries);
+    return kOk;
+}
+
+// Cheques, endorsements and authentications: what the slip station printed.
+int slips(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        return kUsage;
+    }
+    std::ifstream in(stateDirectoryFromEnvironment() / kSlipFileName);
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        std::cout << in.rdbuf();
+    }
+    return kOk;
+}
+
 int reset(const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0] != "--factory") {
         std::cerr << "zavro-emu: reset erases counters, GT, fiscal memory and journal; "
@@ -130,6 +197,7 @@ int reset(const std::vector<std::string>& args) {
         return kFailed;
     }
     std::filesystem::remove(panel->folder() / kTapeFileName);
+    std::filesystem::remove(panel->folder() / kSlipFileName);
     std::cout << "the printer is back to its factory state\n";
     return kOk;
 }
@@ -143,6 +211,10 @@ constexpr std::array kCommands{
     ToolCommand{"print-error", "print-error on|off", printError},
     ToolCommand{"link", "link broken|ok", link},
     ToolCommand{"tape", "tape [--follow]", tape},
+    ToolCommand{"display", "display", display},
+    ToolCommand{"files", "files", files},
+    ToolCommand{"journal", "journal [COO]", journal},
+    ToolCommand{"slips", "slips", slips},
     ToolCommand{"reset", "reset --factory", reset},
 };
 

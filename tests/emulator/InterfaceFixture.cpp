@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "DeviceInstance.h"
 #include "StateDirectory.h"
@@ -76,4 +78,19 @@ std::string InterfaceTest::query(int32_t (*function)(char16_t*), std::size_t siz
     EXPECT_EQ(function(buffer.data()), 0);
     EXPECT_TRUE(buffer.guardIntact());
     return buffer.text();
+}
+
+std::string InterfaceTest::readFile(const std::string& relative) const {
+    std::ifstream in(folder_.path() / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void InterfaceTest::closedReceiptPaidWith(const char16_t* method) {
+    openReceiptWithItem();
+    Buffer subtotal(20);
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(method, u"500", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
 }

@@ -44,6 +44,10 @@ class InterfaceTest : public ::testing::Test {
     void openPortAndDay();
     void openReceiptWithItem();
     std::string query(int32_t (*function)(char16_t*), std::size_t size);
+    // A file of the printer's folder ("tape.txt", "files/c/temp/MF.bin"), empty when missing.
+    std::string readFile(const std::string& relative) const;
+    // A fiscal receipt of R$ 3,50 paid with R$ 5,00 in `method`, closed.
+    void closedReceiptPaidWith(const char16_t* method);
 
     TempFolder folder_;
 };

@@ -110,10 +110,4 @@ TEST_F(PortTest, BrokenLinkMakesTheStatusQueryFail) {
     EXPECT_EQ(readStatus().queryResult, 0);
 }
 
-TEST_F(PortTest, FunctionsNotEmulatedAnswer0307) {
-    openPort();
-    EXPECT_NE(ZAVRO_Impressora_Abrir_Gaveta(), 0);
-    EXPECT_EQ(readStatus().execution, 0x0307u);
-}
-
 }  // namespace

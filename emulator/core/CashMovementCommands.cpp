@@ -1,0 +1,103 @@
+#include "CashMovementCommands.h"
+
+#include <string>
+
+#include "DecimalText.h"
+#include "DocumentTape.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu::cash {
+
+namespace {
+
+constexpr std::int64_t kMaxAmountCents = 9'999'999'999;
+
+CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
+    if (state.document != OpenDocument::None) {
+        return CallResult::failure(ExecutionCode::InvalidForDocument);
+    }
+    return state.day.open ? CallResult::success() : CallResult::failure(ExecutionCode::DayClosed);
+}
+
+CallResult cashDocument(Change& change, int totalizerIndex, const char* title, std::int64_t cents) {
+    DeviceState& state = change.state;
+    if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
+        return ready;
+    }
+    const NonFiscalTotalizer* totalizer = state.settings.findTotalizer(totalizerIndex);
+    if (totalizer == nullptr || !totalizer->monetary) {
+        return CallResult::failure(ExecutionCode::NonFiscalNotRegistered);
+    }
+    if (cents <= 0) {
+        return CallResult::failure(ExecutionCode::NullValue);
+    }
+    if (cents > kMaxAmountCents) {
+        return CallResult::failure(ExecutionCode::ValueTooLarge);
+    }
+    ++state.counters.coo;
+    ++state.counters.gnf;
+    state.day.totals.byTotalizerCents[totalizerIndex] += cents;
+    printDocumentHeader(change, title);
+    change.print(leftRight(totalizer->name + " R$", formatMoney(cents)));
+    printDocumentFooter(change);
+    return CallResult::success();
+}
+
+// Takes `cents` off the payments made in `method`, the latest first.
+void reducePayments(Receipt& receipt, const std::string& method, std::int64_t cents) {
+    for (auto it = receipt.payments.rbegin(); it != receipt.payments.rend() && cents > 0; ++it) {
+        if (it->method == method) {
+            const std::int64_t taken = std::min(cents, it->cents);
+            it->cents -= taken;
+            cents -= taken;
+        }
+    }
+}
+
+std::int64_t paidWith(const Receipt& receipt, const std::string& method) {
+    std::int64_t cents = 0;
+    for (const auto& payment : receipt.payments) {
+        cents += payment.method == method ? payment.cents : 0;
+    }
+    return cents;
+}
+
+}  // namespace
+
+CallResult withdraw(Change& change, std::int64_t cents) {
+    return cashDocument(change, kWithdrawalTotalizer, "SANGRIA", cents);
+}
+
+CallResult addChangeFund(Change& change, std::int64_t cents) {
+    return cashDocument(change, kChangeFundTotalizer, "FUNDO DE TROCO", cents);
+}
+
+CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
+    DeviceState& state = change.state;
+    if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
+        return ready;
+    }
+    if (!state.lastReceipt.cancellable || !state.closedReceipt) {
+        return CallResult::failure(ExecutionCode::LastReceiptNotFound);
+    }
+    const PaymentMethod* source = state.settings.findPaymentMethod(from);
+    const PaymentMethod* target = state.settings.findPaymentMethod(to);
+    if (source == nullptr || target == nullptr) {
+        return CallResult::badField(source == nullptr ? 1 : 2, ExecutionCode::PaymentMethodNotFound);
+    }
+    if (cents <= 0 || cents > paidWith(*state.closedReceipt, source->description)) {
+        return CallResult::badField(3, ExecutionCode::InvalidPaidValue);
+    }
+    reducePayments(*state.closedReceipt, source->description, cents);
+    state.closedReceipt->payments.push_back({target->description, "estorno", cents});
+    ++state.counters.coo;
+    ++state.counters.gnf;
+    printDocumentHeader(change, "ESTORNO DE MEIO DE PAGAMENTO");
+    change.print("COO do cupom: " + zeroPadded(state.closedReceipt->coo, 6));
+    change.print(leftRight(fitColumns("de " + source->description, 30), formatMoney(-cents)));
+    change.print(leftRight(fitColumns("para " + target->description, 30), formatMoney(cents)));
+    printDocumentFooter(change);
+    return CallResult::success();
+}
+
+}  // namespace zavro::emu::cash

@@ -1,0 +1,154 @@
+#include "ChequeCommands.h"
+
+#include <array>
+
+#include "AmountInWords.h"
+#include "DecimalText.h"
+#include "FreeText.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu::cheque {
+
+namespace {
+
+constexpr std::uint16_t kAwaitingInsertion = 0x0080;
+constexpr std::int64_t kMaxChequeCents = 99'999'999'999;
+
+struct KnownBank {
+    int code;
+    const char* name;
+};
+
+// Banks whose cheque form the printer knows without a recorded layout.
+constexpr std::array kKnownBanks{
+    KnownBank{1, "Banco do Brasil"}, KnownBank{33, "Santander"}, KnownBank{104, "Caixa Economica Federal"},
+    KnownBank{237, "Bradesco"},      KnownBank{341, "Itau"},     KnownBank{745, "Citibank"}};
+
+constexpr std::array<const char*, 12> kMonths{"janeiro",  "fevereiro", "março",    "abril",
+                                              "maio",     "junho",     "julho",    "agosto",
+                                              "setembro", "outubro",   "novembro", "dezembro"};
+
+bool knownBank(int code) {
+    for (const auto& bank : kKnownBanks) {
+        if (bank.code == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void printWords(Change& change, const std::string& words) {
+    for (const auto& piece : renderFreeLine(words + " ***")) {
+        change.printSlip(piece);
+    }
+}
+
+}  // namespace
+
+CallResult setLayout(Change& change, const ChequeLayout& layout) {
+    auto& layouts = change.state.settings.chequeLayouts;
+    for (auto& existing : layouts) {
+        if (existing.bank == layout.bank) {
+            existing = layout;
+            return CallResult::success();
+        }
+    }
+    layouts.push_back(layout);
+    return CallResult::success();
+}
+
+CallResult print(Change& change, const ChequeRequest& request, LayoutSource source) {
+    DeviceState& state = change.state;
+    if (state.document != OpenDocument::None) {
+        return CallResult::failure(ExecutionCode::InvalidForDocument);
+    }
+    const bool laidOut = source == LayoutSource::Registered
+                             ? state.settings.findChequeLayout(request.bank) != nullptr
+                             : knownBank(request.bank);
+    if (!laidOut) {
+        return CallResult::badField(1, ExecutionCode::ChequeLayoutNotFound);
+    }
+    if (request.cents <= 0) {
+        return CallResult::badField(2, ExecutionCode::ValueCannotBeZero);
+    }
+    if (request.cents > kMaxChequeCents) {
+        return CallResult::badField(2, ExecutionCode::ValueTooLarge);
+    }
+    ++state.cheque.chequesPrinted;
+    state.cheque.lastBank = request.bank;
+    change.printSlip("---- CHEQUE banco " + zeroPadded(request.bank, 3) + " ----");
+    change.printSlip(leftRight("", "#" + formatMoney(request.cents) + "#"));
+    printWords(change, amountInWords(request.cents, state.settings.currency));
+    change.printSlip(fitColumns("a " + (request.payee.empty() ? std::string("----") : request.payee)));
+    change.printSlip(fitColumns(request.city + ", " + std::to_string(request.day) + " de " +
+                                kMonths[static_cast<std::size_t>(request.month - 1)] + " de " +
+                                std::to_string(request.year)));
+    if (!request.note.empty()) {
+        change.printSlip(fitColumns(request.note));
+    }
+    change.printSlip(cmc7Line(lastChequeIdentity(state)));
+    return CallResult::success();
+}
+
+CallResult prepareEndorsement(Change& change, const EndorsementPosition& position) {
+    DeviceState& state = change.state;
+    if (state.document != OpenDocument::None && !state.cheque.endorsementReady) {
+        return CallResult::failure(ExecutionCode::InvalidForDocument);
+    }
+    state.cheque.endorsementReady = true;
+    state.cheque.line = position.line;
+    state.cheque.column = position.column;
+    state.cheque.orientation = position.orientation;
+    state.cheque.endorsementLines = 0;
+    state.document = OpenDocument::ChequeOrAuthentication;
+    state.printer.station = Station::Cheque;
+    state.printer.chequeSensors = kAwaitingInsertion;
+    return CallResult::success();
+}
+
+CallResult printEndorsement(Change& change, const std::string& text) {
+    DeviceState& state = change.state;
+    if (!state.cheque.endorsementReady) {
+        return CallResult::failure(ExecutionCode::InvalidForState);
+    }
+    if (state.cheque.endorsementLines == 0) {
+        change.printSlip("---- ENDOSSO linha " + std::to_string(state.cheque.line) + " coluna " +
+                         std::to_string(state.cheque.column) + " ----");
+    }
+    const std::string indent(static_cast<std::size_t>(std::min(state.cheque.column, 40)), ' ');
+    for (const auto& line : renderFreeLine(text)) {
+        change.printSlip(fitColumns(indent + line));
+        ++state.cheque.endorsementLines;
+    }
+    state.printer.chequeSensors = 0;
+    return CallResult::success();
+}
+
+CallResult ejectEndorsement(Change& change) {
+    DeviceState& state = change.state;
+    if (!state.cheque.endorsementReady) {
+        return CallResult::failure(ExecutionCode::InvalidForState);
+    }
+    state.cheque.endorsementReady = false;
+    state.document = OpenDocument::None;
+    state.printer.station = Station::Receipt;
+    state.printer.chequeSensors = 0;
+    return CallResult::success();
+}
+
+CallResult cancel(Change& change) {
+    if (!change.state.cheque.endorsementReady) {
+        return CallResult::failure(ExecutionCode::InvalidForState);
+    }
+    change.printSlip("---- ENDOSSO CANCELADO ----");
+    return ejectEndorsement(change);
+}
+
+ChequeIdentity lastChequeIdentity(const DeviceState& state) {
+    ChequeIdentity identity;
+    identity.bank = state.cheque.lastBank;
+    identity.number = std::max<std::int64_t>(1, state.cheque.chequesPrinted % 1'000'000);
+    return identity;
+}
+
+}  // namespace zavro::emu::cheque

@@ -1,0 +1,84 @@
+#include "JournalExport.h"
+
+#include "DecimalText.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu {
+
+namespace {
+
+constexpr std::int64_t kLayoutVersion = 1;
+
+void appendInt(std::string& out, std::int64_t value) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    for (int byte = 0; byte < 8; ++byte) {
+        out += static_cast<char>((bits >> (8 * byte)) & 0xFF);
+    }
+}
+
+std::string joinFields(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const auto& field : fields) {
+        line += (line.empty() ? "" : "|") + field;
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+std::string journalText(const std::vector<JournalEntry>& entries) {
+    std::string text;
+    for (const auto& entry : entries) {
+        text += "==== COO " + zeroPadded(entry.coo, 6) + " " + formatDateTime(entry.printedAt) + "\n" +
+                entry.text;
+    }
+    return text;
+}
+
+std::string fiscalMemoryBinary(const std::vector<FiscalMemoryRecord>& records) {
+    std::string out = "ZVMF";
+    appendInt(out, kLayoutVersion);
+    appendInt(out, static_cast<std::int64_t>(records.size()));
+    for (const auto& r : records) {
+        for (const std::int64_t value :
+             {r.crz, r.coo, static_cast<std::int64_t>(r.reducedAt), r.grossCents, r.cancelledCents,
+              r.discountCents, r.surchargeCents, r.netCents, r.grandTotalCents}) {
+            appendInt(out, value);
+        }
+    }
+    return out;
+}
+
+std::string journalBinary(const std::vector<JournalEntry>& entries) {
+    std::string out = "ZVMD";
+    appendInt(out, kLayoutVersion);
+    appendInt(out, static_cast<std::int64_t>(entries.size()));
+    for (const auto& entry : entries) {
+        appendInt(out, entry.id);
+        appendInt(out, entry.coo);
+        appendInt(out, static_cast<std::int64_t>(entry.printedAt));
+        appendInt(out, static_cast<std::int64_t>(entry.text.size()));
+        out += entry.text;
+    }
+    return out;
+}
+
+std::string legalExport(const DeviceState& state, const std::vector<FiscalMemoryRecord>& records,
+                        const std::vector<JournalEntry>& entries) {
+    std::string out =
+        joinFields({"CAB", "ZAVRO", "EMU-1", "ZV0000000000000000001", zeroPadded(state.settings.ecfNumber, 3),
+                    zeroPadded(state.counters.crz, 4), zeroPadded(state.counters.coo, 6),
+                    zeroPadded(state.counters.grandTotalCents, 18)});
+    for (const auto& r : records) {
+        out += joinFields({"RZ", zeroPadded(r.crz, 4), zeroPadded(r.coo, 6), formatDateTime(r.reducedAt),
+                           zeroPadded(r.grossCents, 14), zeroPadded(r.netCents, 14),
+                           zeroPadded(r.grandTotalCents, 18)});
+    }
+    for (const auto& entry : entries) {
+        out += joinFields({"DOC", zeroPadded(entry.coo, 6), formatDateTime(entry.printedAt),
+                           zeroPadded(static_cast<std::int64_t>(entry.text.size()), 8)});
+    }
+    return out;
+}
+
+}  // namespace zavro::emu

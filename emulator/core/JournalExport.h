@@ -1,0 +1,29 @@
+// The electronic journal and the fiscal memory as files: text, binary dumps, segments, the legal export.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DeviceState.h"
+#include "FiscalMemoryRecord.h"
+#include "Store.h"
+
+namespace zavro::emu {
+
+// Journal entries per segment of the segmented download.
+inline constexpr std::size_t kJournalSegmentEntries = 64;
+
+// "==== COO 000001 16/12/2025 14:03:07" then the entry's text, for each entry.
+std::string journalText(const std::vector<JournalEntry>& entries);
+
+// "ZVMF", layout version 1, record count, then each record's nine fields; all little-endian int64.
+std::string fiscalMemoryBinary(const std::vector<FiscalMemoryRecord>& records);
+// "ZVMD", layout version 1, entry count, then per entry id, COO, time, text length and the UTF-8 text.
+std::string journalBinary(const std::vector<JournalEntry>& entries);
+
+// One line per record, fields separated by '|': a header, a line per Z reduction, one per document.
+std::string legalExport(const DeviceState& state, const std::vector<FiscalMemoryRecord>& records,
+                        const std::vector<JournalEntry>& entries);
+
+}  // namespace zavro::emu

@@ -1,0 +1,107 @@
+#include "MemoryRange.h"
+
+#include <ctime>
+#include <optional>
+
+#include "DecimalText.h"
+
+namespace zavro::emu {
+
+namespace {
+
+constexpr std::size_t kDateDigits = 8;
+constexpr std::size_t kNumberDigits = 6;
+
+// A day as YYYYMMDD, from "DDMMYYYY".
+std::optional<std::int64_t> dayKey(const std::string& text) {
+    const auto digits = parseScaled(text, 0, 0, 0, kDateDigits);
+    if (!digits || text.size() != kDateDigits) {
+        return std::nullopt;
+    }
+    const std::int64_t day = *digits / 1'000'000;
+    const std::int64_t month = *digits / 10'000 % 100;
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return *digits % 10'000 * 10'000 + month * 100 + day;
+}
+
+std::int64_t dayKey(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return (local.tm_year + 1900) * 10'000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+// Both ends, or the field and code of the first bad one.
+CallResult ends(const std::optional<std::int64_t>& first, const std::optional<std::int64_t>& last,
+                ExecutionCode invalid) {
+    if (!first) {
+        return CallResult::badField(1, invalid);
+    }
+    if (!last || *last < *first) {
+        return CallResult::badField(2, invalid);
+    }
+    return CallResult::success();
+}
+
+std::optional<std::int64_t> number(const std::string& text) {
+    const auto value = parseWholeNumber(text, kNumberDigits);
+    return value && *value > 0 ? std::optional<std::int64_t>(*value) : std::nullopt;
+}
+
+}  // namespace
+
+CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
+                       MemorySelection& selection) {
+    const auto all = store.fiscalMemory(1, INT64_MAX);
+    const auto journal = store.journalAfter(0);
+    if (kind == RangeKind::Dates) {
+        const auto from = dayKey(first);
+        const auto to = dayKey(last);
+        if (auto valid = ends(from, to, ExecutionCode::InvalidDateRange); !valid.ok()) {
+            return valid;
+        }
+        for (const auto& record : all) {
+            if (dayKey(record.reducedAt) >= *from && dayKey(record.reducedAt) <= *to) {
+                selection.records.push_back(record);
+            }
+        }
+        for (const auto& entry : journal) {
+            if (dayKey(entry.printedAt) >= *from && dayKey(entry.printedAt) <= *to) {
+                selection.entries.push_back(entry);
+            }
+        }
+        return CallResult::success();
+    }
+    const auto from = number(first);
+    const auto to = number(last);
+    const bool byCoo = kind == RangeKind::Coo;
+    if (auto valid =
+            ends(from, to, byCoo ? ExecutionCode::InvalidJournalRange : ExecutionCode::InvalidCrzRange);
+        !valid.ok()) {
+        return valid;
+    }
+    // By CRZ, the journal runs from after the reduction before the range to the range's last reduction.
+    std::int64_t firstCoo = byCoo ? *from : 1;
+    std::int64_t lastCoo = byCoo ? *to : 0;
+    for (const auto& record : all) {
+        if (!byCoo && record.crz < *from) {
+            firstCoo = record.coo + 1;
+        }
+        if (!byCoo && record.crz >= *from && record.crz <= *to) {
+            selection.records.push_back(record);
+            lastCoo = record.coo;
+        }
+        if (byCoo && record.coo >= *from && record.coo <= *to) {
+            selection.records.push_back(record);
+        }
+    }
+    for (const auto& entry : journal) {
+        if (entry.coo >= firstCoo && entry.coo <= lastCoo) {
+            selection.entries.push_back(entry);
+        }
+    }
+    return CallResult::success();
+}
+
+}  // namespace zavro::emu

@@ -1,0 +1,25 @@
+// A range of the fiscal memory and the journal, named by dates, COO numbers or CRZ numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CallResult.h"
+#include "FiscalMemoryRecord.h"
+#include "Store.h"
+
+namespace zavro::emu {
+
+enum class RangeKind { Dates = 0, Coo = 1, Crz = 2 };
+
+struct MemorySelection {
+    std::vector<FiscalMemoryRecord> records;
+    std::vector<JournalEntry> entries;
+};
+
+// Dates are "DDMMYYYY"; numbers have at most six digits; the first end may not pass the last.
+// A bad end is reported as field 1 or 2 with 0915 (dates), 0703 (COO) or 0914 (CRZ).
+CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
+                       MemorySelection& selection);
+
+}  // namespace zavro::emu

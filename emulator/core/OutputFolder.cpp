@@ -1,0 +1,104 @@
+#include "OutputFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "StateDirectory.h"
+
+namespace zavro::emu {
+
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Steps into one folder below `parent` (closing it), creating it when asked.
+int stepInto(int parent, const std::string& name, bool create) {
+    if (create && ::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) {
+        ::close(parent);
+        return -1;
+    }
+    const int child = ::openat(parent, name.c_str(), kFolderFlags);
+    ::close(parent);
+    return child;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+OutputFolder::OutputFolder(std::filesystem::path deviceFolder) : deviceFolder_(std::move(deviceFolder)) {}
+
+int OutputFolder::openFolder(const OutputPath& path, bool create) const {
+    if (create && !ensureDirectory(deviceFolder_)) {
+        return -1;
+    }
+    int fd = ::open(deviceFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    fd = stepInto(fd, kOutputFolderName, create);
+    for (const auto& folder : path.folders) {
+        if (fd < 0) {
+            return -1;
+        }
+        fd = stepInto(fd, folder, create);
+    }
+    return fd;
+}
+
+bool OutputFolder::write(const OutputPath& path, std::string_view bytes, bool append) const {
+    const int folder = openFolder(path, true);
+    if (folder < 0) {
+        return false;
+    }
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::openat(folder, path.name.c_str(), flags, 0644);
+    ::close(folder);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
+bool OutputFolder::exists(const OutputPath& path) const {
+    const int folder = openFolder(path, false);
+    if (folder < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool found = ::fstatat(folder, path.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    ::close(folder);
+    return found && S_ISREG(info.st_mode);
+}
+
+bool OutputFolder::remove(const OutputPath& path) const {
+    const int folder = openFolder(path, false);
+    if (folder < 0) {
+        return false;
+    }
+    const bool removed = ::unlinkat(folder, path.name.c_str(), 0) == 0;
+    ::close(folder);
+    return removed;
+}
+
+std::filesystem::path OutputFolder::where(const OutputPath& path) const {
+    return root() / path.relative();
+}
+
+}  // namespace zavro::emu

@@ -1,0 +1,34 @@
+// The folder where the printer writes the files callers ask for: <printer folder>/files.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "CallerPath.h"
+
+namespace zavro::emu {
+
+inline constexpr const char* kOutputFolderName = "files";
+
+// Every step below the printer's folder is opened without following symbolic links, so a link
+// planted anywhere on the way makes the operation fail instead of leading outside.
+class OutputFolder {
+  public:
+    explicit OutputFolder(std::filesystem::path deviceFolder);
+
+    // Creates the missing folders, then writes (or appends) the bytes. False on any failure.
+    bool write(const OutputPath& path, std::string_view bytes, bool append = false) const;
+    // A regular file is there (a link is not a file).
+    bool exists(const OutputPath& path) const;
+    bool remove(const OutputPath& path) const;
+    std::filesystem::path where(const OutputPath& path) const;
+    std::filesystem::path root() const { return deviceFolder_ / kOutputFolderName; }
+
+  private:
+    // A descriptor for the path's folder, or -1; the caller closes it.
+    int openFolder(const OutputPath& path, bool create) const;
+
+    std::filesystem::path deviceFolder_;
+};
+
+}  // namespace zavro::emu

@@ -1,0 +1,82 @@
+#include "CommandHelpers.h"
+
+#include "DecimalText.h"
+#include "DeviceInstance.h"
+#include "TapeLayout.h"
+
+namespace zavro::emu::exports {
+
+namespace {
+
+constexpr std::size_t kMaxAmountDigits = 13;
+constexpr std::size_t kMaxNameColumns = 48;
+
+}  // namespace
+
+std::int32_t refuse(const Arguments& args) {
+    return resultCode(device().reject(args.failure()));
+}
+
+std::int32_t printing(const Device::Mutation& mutation) {
+    return resultCode(device().change(Needs::Printing, mutation));
+}
+
+std::int32_t storing(const Device::Mutation& mutation) {
+    return resultCode(device().change(Needs::Port, mutation));
+}
+
+std::int64_t centsOrFail(Arguments& args, const std::string& digits, int decimals, int digitsField,
+                         ExecutionCode badDigits, int decimalsField) {
+    if (decimals < 0 || decimals > 3) {
+        args.fail(CallResult::badField(decimalsField, ExecutionCode::InvalidNumericField));
+        return 0;
+    }
+    const auto cents = parseScaled(digits, decimals, 2, 3, kMaxAmountDigits);
+    if (!cents) {
+        args.fail(CallResult::badField(digitsField, badDigits));
+    }
+    return cents.value_or(0);
+}
+
+int wholeOrFail(Arguments& args, int field, const std::string& digits, std::size_t maxDigits,
+                ExecutionCode invalid) {
+    const auto number = parseWholeNumber(digits, maxDigits);
+    if (!number) {
+        args.fail(CallResult::badField(field, invalid));
+    }
+    return number.value_or(0);
+}
+
+AdjustmentRequest adjustmentOrFail(Arguments& args, const char16_t* value, std::int32_t decimals,
+                                   std::int32_t discount, std::int32_t percentage) {
+    const std::string text = args.text(1, value);
+    AdjustmentRequest request;
+    request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    request.percentage = args.number(4, percentage, 0, 1, ExecutionCode::InvalidNumericField) == 1;
+    request.value = centsOrFail(args, text, decimals, 1, ExecutionCode::InvalidNonFiscalAdjustment, 2);
+    return request;
+}
+
+Consumer consumerOrFail(Arguments& args, const char16_t* id, const char16_t* name, const char16_t* address,
+                        const char16_t* complement, std::int32_t printConsumer) {
+    Consumer consumer{args.text(1, id), args.text(2, name), args.text(3, address)};
+    const std::string extra = args.text(4, complement);
+    args.number(5, printConsumer, 0, 1, ExecutionCode::InvalidNumericField);
+    const bool digits = parseScaled(consumer.id, 0, 0, 0, 14).has_value();
+    if (!consumer.id.empty() && (!digits || (consumer.id.size() != 11 && consumer.id.size() != 14))) {
+        args.fail(CallResult::badField(1, ExecutionCode::InvalidNumericField));
+    }
+    limitColumns(args, 2, consumer.name, kMaxNameColumns);
+    if (!extra.empty()) {
+        consumer.address += (consumer.address.empty() ? "" : " ") + extra;
+    }
+    return consumer;
+}
+
+void limitColumns(Arguments& args, int field, const std::string& text, std::size_t maxColumns) {
+    if (displayWidth(text) > maxColumns) {
+        args.fail(CallResult::badField(field, ExecutionCode::FieldTooLong));
+    }
+}
+
+}  // namespace zavro::emu::exports

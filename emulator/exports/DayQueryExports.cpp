@@ -1,0 +1,125 @@
+// Queries of the day and of the memories: line counts, items, readings, fiscal memory and journal state.
+#include <string>
+
+#include "Answers.h"
+#include "ClockDigits.h"
+#include "DecimalText.h"
+#include "DeviceInstance.h"
+#include "FiscalMemoryRecord.h"
+#include "ReportCommands.h"
+#include "UnitDeclaracoesZavro.h"
+
+using namespace zavro::emu;
+using namespace zavro::emu::exports;
+
+namespace {
+
+constexpr std::size_t kCountWidth = 6;
+
+std::string count(std::int64_t value) {
+    return zeroPadded(value, kCountWidth);
+}
+
+// 0 normal, 1 running out, 2 full: the fiscal-memory field of the fiscal word.
+int memoryState(std::int64_t records) {
+    if (records >= kFiscalMemoryCapacity) {
+        return 2;
+    }
+    return records >= kFiscalMemoryCapacity - kFiscalMemoryWarningMargin ? 1 : 0;
+}
+
+std::optional<FiscalMemoryRecord> lastReduction(const DeviceState& state) {
+    Store* store = device().store();
+    if (store == nullptr || state.counters.crz == 0) {
+        return std::nullopt;
+    }
+    auto records = store->fiscalMemory(state.counters.crz, state.counters.crz);
+    return records.empty() ? std::nullopt : std::optional(records.front());
+}
+
+std::int32_t answerCount(char16_t* out, std::int64_t (*read)(const DeviceState&)) {
+    return answerQuery(out, 1, [read](const DeviceState& s) { return count(read(s)); });
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t ZAVRO_Obter_Linhas_Impressas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.total; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_RG(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.managementReports; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_CCD(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.vouchers; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_Vendas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.sales; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_Pagamentos(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.payments; });
+}
+
+int32_t ZAVRO_Obter_Total_Itens_Vendidos(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.itemsSold; });
+}
+
+int32_t ZAVRO_Obter_Total_Leituras_X_Impressas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.counters.lx; });
+}
+
+int32_t ZAVRO_Obter_Estado_Memoria_Fiscal(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        const std::int64_t used = s.fiscalMemoryRecords;
+        return std::to_string(memoryState(used)) + "," + zeroPadded(used, 4) + "," +
+               zeroPadded(std::max<std::int64_t>(0, kFiscalMemoryCapacity - used), 4);
+    });
+}
+
+int32_t ZAVRO_Obter_Estado_MFD(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) {
+        const JournalStats stats = device().store()->journalStats();
+        return std::string("0,") + zeroPadded(stats.entries, 6) + "," + zeroPadded(stats.bytes, 8);
+    });
+}
+
+int32_t ZAVRO_Obter_Dados_Jornada(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        const DayTotals& totals = s.day.totals;
+        return std::string(s.day.open ? "1," : "0,") +
+               (s.day.open ? clockDigits(s.day.openedAt) : std::string(14, '0')) + "," +
+               zeroPadded(s.counters.crz + 1, 4) + "," + zeroPadded(totals.grossCents, kAmountWidth) + "," +
+               zeroPadded(totals.netCents(), kAmountWidth);
+    });
+}
+
+int32_t ZAVRO_Obter_Venda_Bruta(char16_t* currentOut, char16_t* previousOut) {
+    OutputBuffer previous(previousOut);
+    CallResult refusal;
+    if (!checkBuffer(previous, 2, kAmountWidth, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return answerQuery(currentOut, 1, [&](const DeviceState& s) {
+        const auto reduction = lastReduction(s);
+        previous.write(zeroPadded(reduction ? reduction->grossCents : 0, kAmountWidth));
+        return zeroPadded(s.day.totals.grossCents, kAmountWidth);
+    });
+}
+
+int32_t ZAVRO_Obter_Dados_Ultima_RZ(char16_t* out) {
+    return answerQueryOrFail(out, 1, [](const DeviceState& s, std::string& text) {
+        const auto reduction = lastReduction(s);
+        if (!reduction) {
+            return CallResult::failure(ExecutionCode::NoMoreData);
+        }
+        text = report::fiscalMemoryLine(*reduction);
+        return CallResult::success();
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,122 @@
+// The printer, authentication and customer-display families.
+#include <functional>
+#include <string>
+
+#include "CommandHelpers.h"
+#include "CustomerDisplay.h"
+#include "DeviceInstance.h"
+#include "StationCommands.h"
+#include "TapeLayout.h"
+#include "UnitDeclaracoesZavro.h"
+
+using namespace zavro::emu;
+using namespace zavro::emu::exports;
+
+namespace {
+
+constexpr std::size_t kAuthenticationColumns = 30;
+constexpr int kMaxBrightness = 4;
+constexpr int kMaxCursorStyle = 2;
+
+// A display command: refused with 0308 while the display is switched off.
+std::int32_t onDisplay(const std::function<void(CustomerDisplay&)>& action) {
+    return storing([&](Change& change) {
+        if (!change.state.display.on()) {
+            return CallResult::failure(ExecutionCode::DisplayError);
+        }
+        action(change.state.display);
+        return CallResult::success();
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t ZAVRO_Impressora_Abrir_Gaveta(void) {
+    return storing([](Change& change) { return station::openDrawer(change); });
+}
+
+int32_t ZAVRO_Impressora_Avancar_Papel(int32_t lines) {
+    Arguments args;
+    const int count = args.number(1, lines, 1, station::kMaxFeedLines, ExecutionCode::InvalidNumericField);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([count](Change& change) { return station::feedPaper(change, count); });
+}
+
+int32_t ZAVRO_Impressora_Cortar_Papel(void) {
+    return printing([](Change& change) { return station::cutPaper(change); });
+}
+
+int32_t ZAVRO_Autenticar_Imprimir(const char16_t* text) {
+    Arguments args;
+    const std::string stamp = args.required(1, text);
+    limitColumns(args, 1, stamp, kAuthenticationColumns);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return printing([&](Change& change) { return station::authenticate(change, stamp); });
+}
+
+int32_t ZAVRO_Autenticar_Reimprimir(void) {
+    return printing([](Change& change) { return station::reauthenticate(change); });
+}
+
+int32_t ZAVRO_Display_Enviar_Texto(const char16_t* text) {
+    Arguments args;
+    const std::string shown = args.text(1, text);
+    limitColumns(args, 1, shown, kDisplayRows * kDisplayColumns);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return onDisplay([&](CustomerDisplay& display) { display.write(shown); });
+}
+
+int32_t ZAVRO_Display_Set_Cursor(int32_t row, int32_t column, int32_t style) {
+    Arguments args;
+    constexpr ExecutionCode bad = ExecutionCode::InvalidDisplaySetting;
+    const int r = args.number(1, row, 0, kDisplayRows - 1, bad);
+    const int c = args.number(2, column, 0, kDisplayColumns - 1, bad);
+    const int s = args.number(3, style, 0, kMaxCursorStyle, bad);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return onDisplay([&](CustomerDisplay& display) { display.moveCursor(r, c, s); });
+}
+
+int32_t ZAVRO_Display_Apagar_Texto(int32_t which) {
+    Arguments args;
+    const int rows = args.number(1, which, 0, kDisplayRows, ExecutionCode::InvalidDisplaySetting);
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return onDisplay([&](CustomerDisplay& display) { display.clear(rows); });
+}
+
+int32_t ZAVRO_Display_Configurar(int32_t brightness, int32_t cursorVisible, int32_t cursorBlinks) {
+    Arguments args;
+    constexpr ExecutionCode bad = ExecutionCode::InvalidDisplaySetting;
+    const int level = args.number(1, brightness, 1, kMaxBrightness, bad);
+    const bool visible = args.number(2, cursorVisible, 0, 1, bad) == 1;
+    const bool blinks = args.number(3, cursorBlinks, 0, 1, bad) == 1;
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return onDisplay([&](CustomerDisplay& display) { display.configure(level, visible, blinks); });
+}
+
+int32_t ZAVRO_Display_Inicializar(int32_t on) {
+    Arguments args;
+    const bool switchedOn = args.number(1, on, 0, 1, ExecutionCode::InvalidDisplaySetting) == 1;
+    if (!args.ok()) {
+        return refuse(args);
+    }
+    return storing([&](Change& change) {
+        change.state.display.initialise(switchedOn);
+        return CallResult::success();
+    });
+}
+
+}  // extern "C"

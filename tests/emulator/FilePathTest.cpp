@@ -1,0 +1,127 @@
+// Files the printer writes on request stay inside its folder: Windows names are mapped, escapes refused.
+#include <filesystem>
+#include <fstream>
+
+#include "InterfaceFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilePathTest : public InterfaceTest {
+  protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        openPort();
+    }
+    // Everything below the printer's folder and beside it, to prove nothing landed outside.
+    std::size_t filesOutside() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(outside_.path())) {
+            (void)entry;
+            ++count;
+        }
+        return count;
+    }
+    TempFolder outside_;
+};
+
+struct MappingCase {
+    const char16_t* callerName;
+    const char* mappedTo;  // below the printer's folder
+};
+
+const MappingCase kMappings[] = {
+    {u"c:\\TEMP\\MFD.bin", "files/c/temp/MFD.bin"},
+    {u"C:\\TEMP\\MF.bin", "files/c/temp/MF.bin"},
+    {u"c:\\Temp\\MF.bin", "files/c/temp/MF.bin"},
+    {u"c:\\Zavro \\Ato_COTEPE.txt", "files/c/zavro/Ato_COTEPE.txt"},
+    {u"teste.txt", "files/teste.txt"},
+    {u"d:/relatorios/./x.txt", "files/d/relatorios/x.txt"},
+    {u"c:saida.txt", "files/c/saida.txt"},
+};
+
+TEST_F(FilePathTest, WindowsNamesLandInTheirDocumentedPlace) {
+    for (const auto& c : kMappings) {
+        SCOPED_TRACE(c.mappedTo);
+        fs::remove(folder_.path() / c.mappedTo);
+        ASSERT_EQ(ZAVRO_Salvar_Binario_MF(c.callerName), 0);
+        EXPECT_EQ(readFile(c.mappedTo).substr(0, 4), "ZVMF");
+    }
+}
+
+const char16_t* const kHostileNames[] = {
+    u"..\\x.bin",
+    u"c:\\..\\x.bin",
+    u"c:\\TEMP\\..\\..\\..\\x.bin",
+    u"TEMP/../../x.bin",
+    u"\\\\servidor\\pasta\\x.bin",
+    u"//servidor/pasta/x.bin",
+    u"/tmp/x.bin",
+    u"\\x.bin",
+    u"c:\\TEMP\\",
+    u"c:",
+    u"c:\\a<b.bin",
+    u"c:\\a:b.bin",
+    u"c:\\a\x01.bin",
+    u"c:\\...\\x.bin",
+    u"c:\\TEMP\\..",
+};
+
+TEST_F(FilePathTest, HostileNamesAreRefusedByEveryFileFunction) {
+    for (const char16_t* name : kHostileNames) {
+        SCOPED_TRACE(std::string(name, name + std::char_traits<char16_t>::length(name)));
+        EXPECT_EQ(ZAVRO_Salvar_Binario_MF(name), 1);
+        EXPECT_EQ(readStatus().field, "01");
+        EXPECT_EQ(ZAVRO_Obter_Arquivo_Binario_MFD(name), 1);
+        EXPECT_EQ(ZAVRO_Separar_AtoCOTEPE(name), 1);
+        EXPECT_EQ(ZAVRO_RelatorioFiscal_Salvar_LeituraX(name), 1);
+        EXPECT_EQ(ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"1", u"10", 2, 0, 0, 0, u"c:\\TEMP\\", name, u"x.bin"),
+                  1);
+        EXPECT_EQ(readStatus().field, "08");
+    }
+    EXPECT_FALSE(fs::exists(folder_.path().parent_path() / "x.bin"));
+    EXPECT_FALSE(fs::exists("/tmp/x.bin"));
+}
+
+TEST_F(FilePathTest, FoldersThatLeaveAreRefusedToo) {
+    for (const char16_t* folder : {u"..", u"c:\\..\\..", u"\\\\servidor\\pasta", u"/tmp"}) {
+        EXPECT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"1", u"10", 2, 65535, 0, 0, folder), 1);
+        EXPECT_EQ(readStatus().field, "07");
+        EXPECT_EQ(ZAVRO_Sys_Log(folder, 1), 1);
+    }
+}
+
+TEST_F(FilePathTest, SymbolicLinksOnTheWayAreNeverFollowed) {
+    ASSERT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\dentro.bin"), 0);  // creates files/c
+    fs::create_directory_symlink(outside_.path(), folder_.path() / "files/c/temp");
+    EXPECT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\TEMP\\MF.bin"), 1);
+    fs::create_symlink(outside_.path() / "alvo.bin", folder_.path() / "files/c/link.bin");
+    EXPECT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\link.bin"), 1);
+    EXPECT_EQ(filesOutside(), 0u);
+}
+
+TEST_F(FilePathTest, MemoryExportsOfTheMenuWriteTheirFiles) {
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    ASSERT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"1", u"10", 2, 65535, 0, 0, u"c:\\saida"), 0);
+    EXPECT_EQ(readFile("files/c/saida/MF.txt").substr(0, 9), "CRZ:0001 ");
+    EXPECT_NE(readFile("files/c/saida/MFD.txt").find("REDUCAO Z"), std::string::npos);
+    EXPECT_EQ(ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"08012001", u"08012010", 0, 65535, 2, 127, u"c:\\TEMP\\",
+                                                u"C:\\TEMP\\MF.bin", u"C:\\TEMP\\MFD.bin"),
+              0);
+    EXPECT_EQ(readFile("files/c/temp/MF.bin").size(), 4u + 16u);  // no reduction in 2001-2010: header only
+    EXPECT_EQ(ZAVRO_Separar_AtoCOTEPE(u"c:\\Zavro \\Ato_COTEPE.txt"), 0);
+    EXPECT_NE(readFile("files/c/zavro/Ato_COTEPE.txt").find("\r\nRZ|0001|"), std::string::npos);
+    EXPECT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"5", u"2", 2, 65535, 0, 0, u"c:\\saida"), 1);
+    EXPECT_EQ(readStatus().execution, 0x0914u);
+}
+
+TEST_F(FilePathTest, LibraryLogGoesToTheMappedFolder) {
+    ASSERT_EQ(ZAVRO_Sys_Log(u"c:\\", 1), 0);
+    ASSERT_EQ(ZAVRO_Impressora_Abrir_Gaveta(), 0);
+    const std::string log = readFile("files/c/InterfaceZavro.log");
+    EXPECT_NE(log.find("exec=0000 param=00 field=00 com=0000"), std::string::npos) << log;
+}
+
+}  // namespace
