@@ -9,7 +9,8 @@ packages=(
   libsqlite3-dev
   clang libclang-rt-14-dev
   fonts-liberation2
-  xvfb xauth
+  xvfb xauth time
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,40 @@
+#include "LatencySamples.h"
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+std::map<std::string, LatencyFigures>& summary() {
+    static std::map<std::string, LatencyFigures> figures;
+    return figures;
+}
+
+double microseconds(LatencySamples::Clock::duration elapsed) {
+    return std::chrono::duration<double, std::micro>(elapsed).count();
+}
+
+// The sample at this quantile (nearest rank), after a partial sort.
+double quantile(std::vector<LatencySamples::Clock::duration>& samples, double q) {
+    const auto rank = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
+    return microseconds(samples[rank]);
+}
+
+}  // namespace
+
+void LatencySamples::report(benchmark::State& state, const std::string& key) {
+    if (samples_.empty()) {
+        return;
+    }
+    const LatencyFigures figures{quantile(samples_, 0.5), quantile(samples_, 0.99)};
+    state.counters["median_us"] = figures.medianMicroseconds;
+    state.counters["p99_us"] = figures.p99Microseconds;
+    summary()[key] = figures;
+}
+
+const std::map<std::string, LatencyFigures>& latencySummary() {
+    return summary();
+}
+
+}  // namespace bench

@@ -1,0 +1,29 @@
+// What must hold for the virtual printer whatever it was asked: its counters and grand total
+// never go down, and its store stays a readable SQLite database it can start from again.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fuzzing {
+
+class PrinterInvariants {
+  public:
+    // Reads the counters and GT through the query functions; when they answer, none may be
+    // below what was read before. Without an open port the queries fail and nothing is checked.
+    void checkCounters();
+
+    // The store passes SQLite's own check, and a restarted printer opens it with nothing lost.
+    void checkStore(const std::filesystem::path& storeFile);
+
+    void forget() { highest_.clear(); }
+
+  private:
+    void record(const std::string& name, std::int64_t value);
+
+    std::map<std::string, std::int64_t, std::less<>> highest_;
+};
+
+}  // namespace fuzzing
