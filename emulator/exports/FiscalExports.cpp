@@ -5,6 +5,7 @@
 
 #include "Answers.h"
 #include "Arguments.h"
+#include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "ReceiptCommands.h"
@@ -14,38 +15,19 @@
 using namespace zavro::emu;
 using zavro::emu::exports::Arguments;
 using zavro::emu::exports::checkBuffer;
+using zavro::emu::exports::consumerOrFail;
 using zavro::emu::exports::device;
 using zavro::emu::exports::kAmountWidth;
+using zavro::emu::exports::limitColumns;
 using zavro::emu::exports::OutputBuffer;
+using zavro::emu::exports::printing;
+using zavro::emu::exports::refuse;
 using zavro::emu::exports::resultCode;
 
 namespace {
 
 constexpr std::size_t kMaxCodeLength = 20;
 constexpr std::size_t kMaxUnitLength = 3;
-constexpr std::size_t kMaxNameLength = 48;
-
-std::int32_t refuse(const Arguments& args) {
-    return resultCode(device().reject(args.failure()));
-}
-
-std::int32_t printing(const Device::Mutation& mutation) {
-    return resultCode(device().change(Needs::Printing, mutation));
-}
-
-void limitLength(Arguments& args, int field, const std::string& text, std::size_t maxColumns) {
-    if (displayWidth(text) > maxColumns) {
-        args.fail(CallResult::badField(field, ExecutionCode::FieldTooLong));
-    }
-}
-
-// CPF (11 digits) or CNPJ (14 digits), or nothing.
-void checkConsumerId(Arguments& args, const std::string& id) {
-    const bool digits = parseScaled(id, 0, 0, 0, 14).has_value();
-    if (!id.empty() && (!digits || (id.size() != 11 && id.size() != 14))) {
-        args.fail(CallResult::badField(1, ExecutionCode::InvalidNumericField));
-    }
-}
 
 std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
                           std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
@@ -69,8 +51,9 @@ int itemNumberOrFail(Arguments& args, int field, const std::string& text) {
     return number.value_or(0);
 }
 
-AdjustmentRequest adjustmentOrFail(Arguments& args, const char16_t* value, int32_t decimals, int32_t discount,
-                                   int32_t percentage) {
+// The fiscal receipt refuses a bad adjustment value with its own code, not the non-fiscal one.
+AdjustmentRequest fiscalAdjustmentOrFail(Arguments& args, const char16_t* value, int32_t decimals,
+                                         int32_t discount, int32_t percentage) {
     const std::string text = args.text(1, value);
     AdjustmentRequest request;
     request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
@@ -103,14 +86,7 @@ extern "C" {
 int32_t ZAVRO_Fiscal_Abrir_Cupom(const char16_t* consumerId, const char16_t* name, const char16_t* address,
                                  const char16_t* complement, int32_t printConsumer) {
     Arguments args;
-    Consumer consumer{args.text(1, consumerId), args.text(2, name), args.text(3, address)};
-    const std::string extra = args.text(4, complement);
-    args.number(5, printConsumer, 0, 1, ExecutionCode::InvalidNumericField);
-    checkConsumerId(args, consumer.id);
-    limitLength(args, 2, consumer.name, kMaxNameLength);
-    if (!extra.empty()) {
-        consumer.address += (consumer.address.empty() ? "" : " ") + extra;
-    }
+    const Consumer consumer = consumerOrFail(args, consumerId, name, address, complement, printConsumer);
     if (!args.ok()) {
         return refuse(args);
     }
@@ -134,7 +110,7 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
     }
     const std::string quantityText = args.text(3, quantity);
     sale.unit = args.text(5, unit);
-    limitLength(args, 5, sale.unit, kMaxUnitLength);
+    limitColumns(args, 5, sale.unit, kMaxUnitLength);
     const std::string priceText = args.text(6, unitPrice);
     sale.taxId = args.required(8, taxId);
     sale.truncate = args.number(9, truncate, 0, 1, ExecutionCode::InvalidNumericField) == 1;
@@ -192,7 +168,7 @@ int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, i
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
                                              int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
+    const AdjustmentRequest request = fiscalAdjustmentOrFail(args, value, decimals, discount, percentage);
     if (!args.ok()) {
         return refuse(args);
     }
@@ -202,7 +178,7 @@ int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t deci
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
                                                  int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
+    const AdjustmentRequest request = fiscalAdjustmentOrFail(args, value, decimals, discount, percentage);
     if (!args.ok()) {
         return refuse(args);
     }
@@ -266,7 +242,7 @@ int32_t ZAVRO_Fiscal_Imprimir_Mensagem(const char16_t* line1, const char16_t* li
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const int field = static_cast<int>(i) + 1;
         lines.push_back(args.text(field, raw[i]));
-        limitLength(args, field, lines.back(), kTapeColumns);
+        limitColumns(args, field, lines.back(), kTapeColumns);
     }
     if (!args.ok()) {
         return refuse(args);
@@ -314,8 +290,8 @@ int32_t ZAVRO_Fiscal_Mensagem_Aplicacao(const char16_t* program, const char16_t*
     Arguments args;
     const std::string name = args.text(1, program);
     const std::string versionText = args.text(2, version);
-    limitLength(args, 1, name, kTapeColumns);
-    limitLength(args, 2, versionText, kTapeColumns);
+    limitColumns(args, 1, name, kTapeColumns);
+    limitColumns(args, 2, versionText, kTapeColumns);
     if (!args.ok()) {
         return refuse(args);
     }

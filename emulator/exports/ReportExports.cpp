@@ -4,6 +4,7 @@
 
 #include "Answers.h"
 #include "Arguments.h"
+#include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "OutputFolder.h"
@@ -15,6 +16,7 @@ using zavro::emu::exports::Arguments;
 using zavro::emu::exports::checkBuffer;
 using zavro::emu::exports::device;
 using zavro::emu::exports::OutputBuffer;
+using zavro::emu::exports::refuse;
 using zavro::emu::exports::resultCode;
 
 namespace {
@@ -22,10 +24,6 @@ namespace {
 constexpr std::size_t kCrzWidth = 4;
 constexpr std::size_t kDateDigits = 8;
 constexpr const char* kLineBreak = "\r\n";
-
-std::int32_t refuse(const Arguments& args) {
-    return resultCode(device().reject(args.failure()));
-}
 
 std::int32_t reduce(const Arguments& args, char16_t* numberOut) {
     OutputBuffer out(numberOut);
