@@ -1,6 +1,7 @@
 # Runs at install time: writes the menu entry with Exec and TryExec set to the installed program's
-# full path under the prefix chosen then. Set by the caller: ZAVRO_DESKTOP_SOURCE, ZAVRO_DESKTOP_BINDIR,
-# ZAVRO_DESKTOP_DATADIR (the last two relative to the prefix, or absolute).
+# full path under the prefix chosen then. Set by the caller: ZAVRO_DESKTOP_SOURCE,
+# ZAVRO_DESKTOP_PROGRAM, ZAVRO_DESKTOP_BINDIR, ZAVRO_DESKTOP_DATADIR (the last two relative to the
+# prefix, or absolute).
 foreach(folder BINDIR DATADIR)
   set(zavro_${folder} "${ZAVRO_DESKTOP_${folder}}")
   if(NOT IS_ABSOLUTE "${zavro_${folder}}")
@@ -10,7 +11,10 @@ endforeach()
 
 file(READ "${ZAVRO_DESKTOP_SOURCE}" zavro_entry)
 foreach(key Exec TryExec)
-  string(REPLACE "\n${key}=Exemplo\n" "\n${key}=${zavro_BINDIR}/Exemplo\n" zavro_entry "${zavro_entry}")
+  foreach(arguments "\n" " ")
+    string(REPLACE "\n${key}=${ZAVRO_DESKTOP_PROGRAM}${arguments}"
+                   "\n${key}=${zavro_BINDIR}/${ZAVRO_DESKTOP_PROGRAM}${arguments}" zavro_entry "${zavro_entry}")
+  endforeach()
 endforeach()
 
 get_filename_component(zavro_entry_name "${ZAVRO_DESKTOP_SOURCE}" NAME)

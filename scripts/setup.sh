@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those missing.
+# Packages named as arguments are wanted too (scripts/package.sh names its own tools).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth time
   desktop-file-utils appstream
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same suite under the
 # address and undefined-behaviour sanitizers, then each fuzz target for a short while.
+# The Debian package's tests (label "package") build a Release tree of their own and run apart:
+# ctest -L package in build/, as .ci/run does.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build"
 cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE package
 
 # The sanitizer suite: a second build folder; the committed fuzz corpora replay as tests there.
 "$root/scripts/build.sh" "$root/build-asan" -DZAVRO_SANITIZE=ON -DZAVRO_BENCH=OFF
@@ -14,7 +16,7 @@ cd "$root/build-asan"
 ASAN_OPTIONS="detect_leaks=1" \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE package
 
 # Short fuzz runs; fuzz/run_fuzzers.sh with no time limit given runs them longer.
 "$root/fuzz/run_fuzzers.sh" "${ZAVRO_FUZZ_SECONDS:-30}" "$root/build-fuzz"

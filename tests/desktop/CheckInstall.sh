@@ -31,11 +31,17 @@ try_exec="$(sed -n 's/^TryExec=//p' "$entry")"
 [[ "$try_exec" == "$exec_program" ]] || fail "TryExec '$try_exec' differs from Exec"
 
 icon="$(sed -n 's/^Icon=//p' "$entry")"
-icon_file="$prefix/share/icons/hicolor/32x32/apps/$icon.png"
-[[ -f "$icon_file" ]] || fail "Icon '$icon' has no hicolor file ($icon_file)"
-# A PNG's IHDR holds its width and height as two big-endian words from byte 16.
-[[ "$(od -An -tx1 -j16 -N8 "$icon_file" 2>/dev/null | tr -d ' \n')" == "0000002000000020" ]] ||
-  fail "icon is not 32 x 32 pixels"
+# Menus and software centres pick the size they draw; a PNG's IHDR holds its width and height as
+# two big-endian words from byte 16.
+for size in 32 48 64 128 256; do
+  icon_file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+  if [[ ! -f "$icon_file" ]]; then
+    fail "Icon '$icon' has no hicolor file ($icon_file)"
+    continue
+  fi
+  printf -v words '%08x%08x' "$size" "$size"
+  [[ "$(od -An -tx1 -j16 -N8 "$icon_file" | tr -d ' \n')" == "$words" ]] || fail "icon is not $size x $size pixels"
+done
 
 [[ -x "$prefix/bin/zavro-emu" ]] || fail "zavro-emu is not installed"
 library="$(find "$prefix" -name libInterfaceZavro.so -print -quit)"
