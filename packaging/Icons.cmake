@@ -22,11 +22,12 @@ function(zavro_install_icon name picture)
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   # A sanitizer build runs the tool too; Qt's own start-up allocations are not ours to report.
+  list(JOIN sizes ", " sizes_text)
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
             $<TARGET_FILE:zavro_icon_sizes> ${picture} ${folder} ${name} ${sizes}
     DEPENDS zavro_icon_sizes ${picture}
-    COMMENT "Drawing the ${name} icon in sizes ${sizes}"
+    COMMENT "Drawing the ${name} icon in sizes ${sizes_text}"
     VERBATIM)
   add_custom_target(icons_${name} ALL DEPENDS ${outputs})
 endfunction()

@@ -9,6 +9,8 @@ info="$(dpkg-deb --info "$deb")"
 echo "$info"
 depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
 [[ -n "$depends" ]] || { echo "FAIL: no Depends field" >&2; exit 1; }
+# One "package (>=" per line for each dependency that carries a minimum version.
+versioned="$(sed 's/, /\n/g' <<<"$depends" | sed -n 's/^\([^ ]*\) (>= [^)]*)$/\1 (>=/p')"
 
 extract_package
 elf_files="$(find "$tree" -type f -exec sh -c 'file -b "$1" | grep -q "^ELF"' sh {} \; -print)"
@@ -28,7 +30,7 @@ while read -r elf; do
     owner="$(head -1 <<<"$owner" | cut -d: -f1)"
     [[ -n "$owner" ]] || { fail "no package owns $path ($library)"; continue; }
     echo "$library: $owner"
-    grep -Eq "(^|, )$owner \(>= [^)]+\)" <<<"$depends" || fail "$library ($owner) is not in Depends with a version"
+    grep -Fxq "$owner (>=" <<<"$versioned" || fail "$library ($owner) is not in Depends with a version"
   done
 done <<<"$elf_files"
 if grep -qi 'InterfaceZavro' <<<"$depends"; then fail "Depends names the package's own library"; fi

@@ -4,4 +4,5 @@
 # Usage: CheckLintian.sh DIST_DIR
 source "$(dirname "$0")/PackageFile.sh"
 
-lintian --fail-on error,warning --show-overrides "$deb"
+# Overridden tags are left out of the verdict (--show-overrides would count them).
+lintian --fail-on error,warning --display-info "$deb"
