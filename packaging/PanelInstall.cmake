@@ -1,7 +1,7 @@
 # The printer's panel, zavro-emu-panel: installed with its manual page, menu entry, icon and
 # metainfo when the tree defines the target. Its desktop files are taken from the target's
 # properties ZAVRO_DESKTOP_ENTRY, ZAVRO_ICON and ZAVRO_METAINFO when set; otherwise they are looked
-# for in the panel's own source folder, then as packaging/*panel*.
+# for in the panel's own source folder, then as packaging/*panel*.desktop and *.metainfo.xml.
 
 # Sets OUT to the file named by PROPERTY on the panel target, else to the first file matching
 # PATTERN under the panel's source folder or packaging/*panel*PATTERN; empty when there is none.
@@ -25,36 +25,63 @@ function(zavro_panel_file out property pattern)
   set(${out} "${file}" PARENT_SCOPE)
 endfunction()
 
-# The icon the entry names (Icon=...), as a PNG or SVG beside the entry or in the panel's folder.
+# Installs each PNG in PICTURES as icon NAME in the hicolor size its own header gives.
+function(zavro_install_sized_icons name)
+  foreach(picture ${ARGN})
+    file(READ ${picture} header HEX OFFSET 16 LIMIT 4)
+    math(EXPR width "0x${header}")
+    install(FILES ${picture} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${width}x${width}/apps
+            RENAME ${name}.png)
+  endforeach()
+endfunction()
+
+# The icon the entry names (Icon=...): pictures drawn in each size (NAME-SIZE.png), else one PNG
+# (drawn at build time in the other sizes) or SVG, beside the entry, in the panel's folder or in
+# packaging/icons. The target property ZAVRO_ICON names one picture directly.
 function(zavro_install_panel_icon entry)
+  file(STRINGS ${entry} icon_line REGEX "^Icon=")
+  string(REGEX REPLACE "^Icon=" "" name "${icon_line}")
+  if(name STREQUAL ZAVRO_APP_ID)
+    return()  # the program's own icon, already installed
+  endif()
   get_target_property(icon zavro-emu-panel ZAVRO_ICON)
-  if(NOT icon)
-    file(STRINGS ${entry} icon_line REGEX "^Icon=")
-    string(REGEX REPLACE "^Icon=" "" icon_name "${icon_line}")
+  if(icon)
+    set(single ${icon})
+  else()
     get_filename_component(entry_folder ${entry} DIRECTORY)
     get_target_property(folder zavro-emu-panel SOURCE_DIR)
-    file(GLOB icon ${entry_folder}/${icon_name}.png ${entry_folder}/${icon_name}.svg)
+    set(folders ${entry_folder} ${ZAVRO_PACKAGING_DIR}/icons)
     if(NOT folder STREQUAL PROJECT_SOURCE_DIR)
-      file(GLOB_RECURSE in_panel_folder ${folder}/${icon_name}.png ${folder}/${icon_name}.svg)
-      list(APPEND icon ${in_panel_folder})
+      list(APPEND folders ${folder})
     endif()
+    set(sized)
+    set(single)
+    foreach(place ${folders})
+      file(GLOB_RECURSE found_sized ${place}/${name}-*.png)
+      file(GLOB_RECURSE found_single ${place}/${name}.png ${place}/${name}.svg)
+      list(APPEND sized ${found_sized})
+      list(APPEND single ${found_single})
+    endforeach()
     # Never a picture this build drew itself.
-    list(FILTER icon EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
-    list(SORT icon)
-    list(LENGTH icon found)
-    if(found EQUAL 0)
-      message(WARNING "zavro-emu-panel: no picture for icon '${icon_name}' named in ${entry}")
+    list(FILTER sized EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
+    list(FILTER single EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
+    list(REMOVE_DUPLICATES sized)
+    if(sized)
+      zavro_install_sized_icons(${name} ${sized})
       return()
     endif()
-    list(GET icon 0 icon)
   endif()
-  get_filename_component(icon_name ${icon} NAME_WLE)
-  if(icon_name STREQUAL ZAVRO_APP_ID)
-    return()  # the program's own icon, already installed
-  elseif(icon MATCHES "\\.svg$")
-    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  if(NOT single)
+    message(WARNING "zavro-emu-panel: no picture for icon '${name}' named in ${entry}")
+    return()
+  endif()
+  list(SORT single)
+  list(GET single 0 picture)
+  if(picture MATCHES "\\.svg$")
+    install(FILES ${picture} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${name}.svg)
   else()
-    zavro_install_icon(${icon_name} ${icon})
+    zavro_install_icon(${name} ${picture})
   endif()
 endfunction()
 
