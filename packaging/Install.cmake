@@ -6,10 +6,11 @@ include(GNUInstallDirs)
 set(ZAVRO_APP_ID br.com.zavro.exemplo)
 set(ZAVRO_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZAVRO_PACKAGE_NAME exemplo-zavro)
-# Debian's place for a program's private library is lib/<package>; a plain install keeps the
-# usual libdir. scripts/package.sh turns this on.
-option(ZAVRO_PRIVATE_LIBRARY "Install the bundled printer library in lib/${ZAVRO_PACKAGE_NAME}" OFF)
-if(ZAVRO_PRIVATE_LIBRARY)
+# The Debian package's layout (scripts/package.sh): the library private in lib/<package>, as
+# Debian's policy wants a program's own library, plus Debian's copyright, changelog and lintian
+# overrides. A plain install keeps the library in the usual libdir.
+option(ZAVRO_DEBIAN_LAYOUT "Install as the Debian package lays out its files" OFF)
+if(ZAVRO_DEBIAN_LAYOUT)
   set(ZAVRO_LIBRARY_DIR lib/${ZAVRO_PACKAGE_NAME})
 else()
   set(ZAVRO_LIBRARY_DIR ${CMAKE_INSTALL_LIBDIR})

@@ -1,5 +1,5 @@
 # The Debian package, built by CPack's DEB generator from the install layout (scripts/package.sh
-# configures a Release tree for /usr with the library kept private). Run-time dependencies are
+# configures a Release tree for /usr with ZAVRO_DEBIAN_LAYOUT). Run-time dependencies are
 # computed from the binaries by dpkg-shlibdeps, never written here.
 set(ZAVRO_PACKAGE_MAINTAINER "Exemplo Zavro maintainers <maintainers@zavro.example>" CACHE STRING
     "Maintainer named in the Debian package and its changelog")
@@ -7,13 +7,16 @@ set(ZAVRO_PACKAGE_RELEASE 1)
 set(ZAVRO_PACKAGE_VERSION ${PROJECT_VERSION}-${ZAVRO_PACKAGE_RELEASE})
 set(ZAVRO_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${ZAVRO_PACKAGE_NAME})
 
-# Debian's documents: the copyright file and the packaging changelog (compressed, as lintian asks).
-install(FILES ${ZAVRO_PACKAGING_DIR}/debian/copyright DESTINATION ${ZAVRO_PACKAGE_DOC_DIR})
-zavro_add_gzipped_file(package_changelog ${ZAVRO_PACKAGING_DIR}/debian/changelog.in
-                       ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
-install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${ZAVRO_PACKAGE_DOC_DIR})
-install(FILES ${ZAVRO_PACKAGING_DIR}/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${ZAVRO_PACKAGE_NAME})
+# Debian's documents: the copyright file, the packaging changelog (compressed, as lintian asks)
+# and the reasons for the lintian tags we override.
+if(ZAVRO_DEBIAN_LAYOUT)
+  install(FILES ${ZAVRO_PACKAGING_DIR}/debian/copyright DESTINATION ${ZAVRO_PACKAGE_DOC_DIR})
+  zavro_add_gzipped_file(package_changelog ${ZAVRO_PACKAGING_DIR}/debian/changelog.in
+                         ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
+  install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${ZAVRO_PACKAGE_DOC_DIR})
+  install(FILES ${ZAVRO_PACKAGING_DIR}/debian/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${ZAVRO_PACKAGE_NAME})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${ZAVRO_PACKAGE_NAME})

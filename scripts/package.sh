@@ -20,7 +20,7 @@ cppflags="$(dpkg-buildflags --get CPPFLAGS)"
 cmake -S "$root" -B "$build_dir" -Wno-dev \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX=/usr \
-  -DZAVRO_PRIVATE_LIBRARY=ON \
+  -DZAVRO_DEBIAN_LAYOUT=ON \
   -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF \
   -DCMAKE_C_FLAGS="$cppflags $(dpkg-buildflags --get CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$cppflags $(dpkg-buildflags --get CXXFLAGS)" \
