@@ -1,6 +1,7 @@
 // Durable memory: GT across restarts, one port holder across processes, kills mid-sale, damaged stores.
 #include <signal.h>
 #include <sys/wait.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -133,7 +134,12 @@ const DamagedStoreCase kDamagedStores[] = {
      [](const std::filesystem::path& store) { std::ofstream(store) << std::string(8192, 'x'); }},
     {"foreign_database",
      [](const std::filesystem::path& store) {
-         ASSERT_EQ(std::system(("sqlite3 '" + store.string() + "' 'CREATE TABLE notes(text)'").c_str()), 0);
+         // Another program's database: valid SQLite, but none of the printer's tables.
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+         const int created = sqlite3_exec(db, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         ASSERT_EQ(created, SQLITE_OK);
      }},
     {"damaged_page_of_our_store",
      [](const std::filesystem::path& store) {
