@@ -11,6 +11,7 @@ void JournalModel::setReader(zavro::emu::JournalReader* reader) {
     rows_.clear();
     newestId_ = reader_ != nullptr ? reader_->lastEntryId() : 0;
     endResetModel();
+    fetchMore({});  // the first page at once, without waiting for a view to ask
 }
 
 void JournalModel::refresh() {
