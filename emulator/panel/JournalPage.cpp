@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +66,10 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     layout->addLayout(buttons);
+    exportResult_ = new QLabel;
+    exportResult_->setObjectName(QStringLiteral("exportResult"));
+    exportResult_->setWordWrap(true);
+    layout->addWidget(exportResult_);
 
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalPage::showDocument);
     connect(&source_, &PrinterSource::journalChanged, this, [this] {
@@ -121,29 +126,31 @@ bool JournalPage::exportLines(const QStringList& lines, const QString& file, For
     return format == Format::Png ? roll::savePng(lines, file) : roll::savePdf(lines, file);
 }
 
+void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName, Format format) {
+    if (lines.isEmpty()) {
+        exportResult_->setText(QStringLiteral("Nada a exportar: a fita-detalhe está vazia."));
+        return;
+    }
+    const QString file = chooseFile(this, suggestedName + suffix(format), format);
+    if (file.isEmpty()) {
+        return;
+    }
+    exportResult_->setText(exportLines(lines, file, format)
+                               ? QStringLiteral("Exportado para ") + file
+                               : QStringLiteral("Não foi possível gravar ") + file);
+}
+
 void JournalPage::exportDocument(Format format) {
     const QStringList lines = documentLines();
     const JournalDocument* document = chosen();
-    if (lines.isEmpty() || document == nullptr) {
-        return;
-    }
-    const QString file = chooseFile(
-        this, QStringLiteral("coo-%1").arg(document->coo, 6, 10, QChar(u'0')) + suffix(format), format);
-    if (!file.isEmpty()) {
-        exportLines(lines, file, format);
-    }
+    saveTo(lines, QStringLiteral("coo-%1").arg(document != nullptr ? document->coo : 0, 6, 10, QChar(u'0')),
+           format);
 }
 
 void JournalPage::exportDay(Format format) {
     const QStringList lines = dayLines();
     const JournalDocument* document = chosen();
-    if (lines.isEmpty() || document == nullptr) {
-        return;
-    }
-    const QString day =
-        QDateTime::fromSecsSinceEpoch(document->printedAt).date().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString file = chooseFile(this, QStringLiteral("dia-") + day + suffix(format), format);
-    if (!file.isEmpty()) {
-        exportLines(lines, file, format);
-    }
+    const QDate day = document != nullptr ? QDateTime::fromSecsSinceEpoch(document->printedAt).date()
+                                          : QDate::currentDate();
+    saveTo(lines, QStringLiteral("dia-") + day.toString(QStringLiteral("yyyy-MM-dd")), format);
 }

@@ -9,6 +9,7 @@
 
 class PrinterSource;
 class QListView;
+class QLabel;
 class QPlainTextEdit;
 
 class JournalPage : public QWidget {
@@ -28,6 +29,7 @@ class JournalPage : public QWidget {
 
   private:
     void showDocument();
+    void saveTo(const QStringList& lines, const QString& suggestedName, Format format);
     void exportDocument(Format format);
     void exportDay(Format format);
     const zavro::emu::JournalDocument* chosen() const;
@@ -37,4 +39,5 @@ class JournalPage : public QWidget {
     zavro::emu::JournalReader* reader_ = nullptr;
     QListView* list_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
+    QLabel* exportResult_ = nullptr;
 };

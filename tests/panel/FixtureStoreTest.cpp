@@ -1,12 +1,17 @@
 // The fiscal-memory table and the journal list against small stores written through the core.
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "Device.h"
 #include "JournalPage.h"
 #include "PanelFixture.h"
+#include "RollPicture.h"
 #include "Store.h"
 
 using namespace zavro::emu;
@@ -102,4 +107,37 @@ TEST_F(PanelTest, JournalLoadsPagesOnDemandAndFollowsNewDocuments) {
     store.documents(451, 2);
     ASSERT_TRUE(waitFor([&] { return model.rowCount() == 452; }));
     EXPECT_EQ(model.document(451)->title, "CUPOM FISCAL");
+}
+
+TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
+    FixtureStore(folder_.path()).documents(1, 3);
+    openWindow();
+    QTemporaryDir out;
+    JournalPage& page = window_->journalPage();
+    QString asked;
+    page.chooseFile = [&](QWidget*, const QString& suggested, JournalPage::Format) {
+        asked = suggested;
+        return out.filePath(suggested);
+    };
+    auto* list = find<QListView>("journalList");
+    list->setCurrentIndex(list->model()->index(1, 0));
+
+    find<QPushButton>("exportDocumentPng")->click();
+    EXPECT_EQ(asked, QStringLiteral("coo-000002.png"));
+    const QImage document(out.filePath(asked));
+    const QStringList documentLines =
+        roll::linesOf(QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
+    EXPECT_EQ(document.size(), roll::picture(documentLines).size());
+    EXPECT_EQ(document.text(QStringLiteral("Title")), documentLines.first());
+    EXPECT_EQ(find<QLabel>("exportResult")->text(), QStringLiteral("Exportado para ") + out.filePath(asked));
+
+    find<QPushButton>("exportDayPng")->click();
+    EXPECT_TRUE(asked.startsWith(u"dia-")) << qPrintable(asked);
+    EXPECT_EQ(QImage(out.filePath(asked)).size(), roll::picture(page.dayLines()).size());
+    EXPECT_EQ(page.dayLines().size(), 3 * documentLines.size());
+
+    find<QPushButton>("exportDocumentPdf")->click();
+    QFile pdf(out.filePath(asked));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }
