@@ -70,7 +70,11 @@ TEST_F(SideBySideTest, EachSaleAppearsOnTheRoll) {
 }
 
 TEST_F(SideBySideTest, PaperOutFromThePanelShowsInTheProgram) {
-    driver.choose("ZAVROSerialAbrirPorta1");
+    // Port, day and receipt; the day or the receipt may already be open from the test before.
+    for (const char* item :
+         {"ZAVROSerialAbrirPorta1", "ZAVRORelatorioFiscalAbrirDia1", "ZAVROFiscalAbrirCupom1"}) {
+        driver.choose(item);
+    }
     auto* paperOut = panel->findChild<QAbstractButton*>(QStringLiteral("paperOut"));
     ASSERT_NE(paperOut, nullptr);
     paperOut->click();
