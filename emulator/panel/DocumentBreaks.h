@@ -1,4 +1,5 @@
-// Where one document ends on the roll: its closing '=' rule, the second of the pair around it.
+// Where one document ends on the roll: the '=' rule right under the footer's last line (the
+// printer's name and the time). Text a caller prints, even a line of '=', never ends a document.
 #pragma once
 
 #include <QString>
@@ -7,8 +8,8 @@ class DocumentBreaks {
   public:
     // True when this line closes a document; lines must be given in order.
     bool closesDocument(const QString& line);
-    void restart() { inside_ = false; }
+    void restart() { afterFooter_ = false; }
 
   private:
-    bool inside_ = false;
+    bool afterFooter_ = false;
 };

@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "InterfaceFixture.h"
 #include "PanelFixture.h"
+#include "RollView.h"
 #include "StatusPage.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -51,6 +55,23 @@ TEST_F(PanelTest, RollShowsWhatTheLibraryPrintsAndReadersReachIt) {
                     ->text()
                     .startsWith(u"Documento aberto: Cupom fiscal (fase: vendendo, 1 itens"));
     EXPECT_TRUE(find<QLabel>("portHolder")->text().endsWith(QStringLiteral("(processo %1)").arg(::getpid())));
+
+    // Closed, the receipt gets its cut line: one document ends, right at its closing rule.
+    Buffer subtotal(20);
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"500", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    ASSERT_TRUE(waitFor([&] { return rollText() + u'\n' == tapeOf(folder_); }));
+    QList<int> ends;
+    const QTextDocument* text = find<QPlainTextEdit>("rollText")->document();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        if (block.userState() == 1) {
+            ends.append(block.blockNumber());
+        }
+    }
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(text->findBlockByNumber(ends[0]).text(), QString(48, u'='));
+    EXPECT_TRUE(text->findBlockByNumber(ends[0] - 1).text().startsWith(u"ZAVRO EMULADOR"));
 }
 
 struct ToggleCase {
@@ -135,4 +156,25 @@ TEST_F(PanelTest, AnEmptyFolderIsLeftUntouchedUntilAToggle) {
     EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
     find<QAbstractButton>("coverOpen")->click();
     EXPECT_EQ(find<QLabel>("lightCover")->text(), QStringLiteral("Tampa aberta"));
+}
+
+TEST_F(PanelTest, RollFollowsAtTheBottomAndStaysWhereTheUserScrolled) {
+    openWindow();
+    auto* roll = find<RollView>("rollText");
+    ASSERT_NE(roll, nullptr);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        lines.append(QStringLiteral("linha %1").arg(i));
+    }
+    roll->appendLines(lines);
+    QScrollBar* bar = roll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());  // the newest line in view
+    roll->appendLines({QStringLiteral("mais uma")});
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(10);  // the user scrolled up to read
+    roll->appendLines({QStringLiteral("outra")});
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_TRUE(roll->toPlainText().endsWith(u"mais uma\noutra"));
 }

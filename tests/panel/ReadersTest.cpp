@@ -54,17 +54,19 @@ TEST(TapeFollowerTest, LongRollStartsAtADocumentNearItsEnd) {
     EXPECT_EQ(lines.first(), QString::fromLatin1(rule));
 }
 
-TEST(DocumentBreaksTest, TheSecondRuleOfAPairClosesTheDocument) {
+TEST(DocumentBreaksTest, TheRuleUnderTheFooterClosesTheDocument) {
     DocumentBreaks breaks;
     const QString rule(48, u'=');
-    const QStringList lines{rule, "CUPOM", QString(48, u'-'), rule, "", rule, "X", rule};
+    const QString footer = QStringLiteral("ZAVRO EMULADOR               16/12/2026 10:00:00");
+    // A caller's own line of '=' inside a report, and a rule opening a document, close nothing.
+    const QStringList lines{rule, "CUPOM", footer, rule, "", rule, rule, "X", footer, rule};
     QList<int> closing;
     for (int i = 0; i < lines.size(); ++i) {
         if (breaks.closesDocument(lines[i])) {
             closing.append(i);
         }
     }
-    EXPECT_EQ(closing, QList<int>({3, 7}));
+    EXPECT_EQ(closing, QList<int>({3, 9}));
 }
 
 TEST(PortHolderTest, ReadsTheKernelsLockLines) {

@@ -11,6 +11,7 @@
 
 #include "MenuDriver.h"
 #include "PanelWindow.h"
+#include "Screenshot.h"
 #include "StateDirectory.h"
 #include "TForm1.h"
 
@@ -67,6 +68,9 @@ TEST_F(SideBySideTest, EachSaleAppearsOnTheRoll) {
     ASSERT_EQ(driver.row(7), QStringLiteral("SUCESSO"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return roll().contains(QStringLiteral("Produto XYZ")); }, kFollowMs))
         << qPrintable(roll());
+    const QImage shot = grabFromServer(*panel);
+    EXPECT_TRUE(looksDrawn(shot));
+    EXPECT_TRUE(saveArtifact(shot, QStringLiteral("panel-side-by-side.png")));
 }
 
 TEST_F(SideBySideTest, PaperOutFromThePanelShowsInTheProgram) {
