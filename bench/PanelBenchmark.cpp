@@ -103,15 +103,18 @@ class PanelFollowing {
             [this, folder] {
                 source_ = std::make_unique<PrinterSource>(folder);
                 model_ = std::make_unique<JournalModel>();
-                model_->setReader(source_->journal());
                 QObject::connect(source_.get(), &PrinterSource::tapeLines, [this](const QStringList& lines) {
                     linesSeen += static_cast<int>(lines.size());
                 });
                 QObject::connect(source_.get(), &PrinterSource::journalChanged, [this] {
-                    if (model_ != nullptr) {
+                    if (reader_ != source_->journal()) {
+                        reader_ = source_->journal();
+                        model_->setReader(reader_);
+                    } else {
                         model_->refresh();
                     }
                 });
+                source_->refresh();
             },
             Qt::BlockingQueuedConnection);
     }
@@ -134,6 +137,7 @@ class PanelFollowing {
     QObject context_;
     std::unique_ptr<PrinterSource> source_;
     std::unique_ptr<JournalModel> model_;
+    zavro::emu::JournalReader* reader_ = nullptr;
 };
 
 void sell(benchmark::State& state, bool panelOpen) {

@@ -24,14 +24,19 @@ std::string trimmed(const std::string& text) {
 std::string documentTitle(const std::string& firstEntry) {
     std::istringstream lines(firstEntry);
     std::string line;
+    std::string firstLine;
     bool afterDateLine = false;
     while (std::getline(lines, line)) {
         if (afterDateLine) {
             return trimmed(line);
         }
         afterDateLine = line.find("COO:") != std::string::npos;
+        if (firstLine.empty()) {
+            firstLine = trimmed(line);
+        }
     }
-    return {};
+    // A piece without a header ("ABERTURA DO DIA   16/12/2026 08:00:00"): its first words.
+    return firstLine.substr(0, firstLine.find("  "));
 }
 
 std::unique_ptr<JournalReader> JournalReader::open(const std::filesystem::path& storeFile,

@@ -19,7 +19,7 @@ struct JournalDocument {
     std::int64_t firstId = 0;
     std::int64_t lastId = 0;
     std::time_t printedAt = 0;
-    std::string title;  // "CUPOM FISCAL", "LEITURA X"...; empty for a piece without a header
+    std::string title;  // "CUPOM FISCAL", "LEITURA X"...; the first words of a piece without a header
 };
 
 class JournalReader {
@@ -44,7 +44,8 @@ class JournalReader {
     sqlite3* db_ = nullptr;
 };
 
-// The title line of a document's first entry: the line after the one with the date and the COO.
+// The title line of a document's first entry: the line after the one with the date and the COO,
+// else the first words of its first line.
 std::string documentTitle(const std::string& firstEntry);
 
 }  // namespace zavro::emu

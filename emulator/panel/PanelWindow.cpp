@@ -36,6 +36,7 @@ PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
     statusBar()->showMessage(QStringLiteral("Pasta da impressora: ") +
                              QString::fromStdString(folder.string()));
     resize(1100, 760);
+    source_.refresh();  // everything so far, now that every part listens
 }
 
 QWidget* PanelWindow::buildRoll() {
@@ -52,7 +53,6 @@ QWidget* PanelWindow::buildRoll() {
     layout->addStretch();
     connect(&source_, &PrinterSource::tapeLines, roll_, &RollView::appendLines);
     connect(&source_, &PrinterSource::tapeRestarted, roll_, &RollView::restart);
-    source_.refresh();  // the roll so far, now that it is connected
     return background;
 }
 

@@ -39,7 +39,6 @@ PrinterSource::PrinterSource(std::filesystem::path folder, QObject* parent)
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &PrinterSource::scheduleRefresh);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PrinterSource::scheduleRefresh);
     fallback_.start();
-    refresh();
 }
 
 PrinterSource::~PrinterSource() = default;

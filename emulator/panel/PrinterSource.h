@@ -42,7 +42,8 @@ class PrinterSource : public QObject {
     zavro::emu::ResetOutcome factoryReset();
 
   public slots:
-    // Reads whatever changed since the last look; cheap when nothing did.
+    // Reads whatever changed since the last look; cheap when nothing did. The first call, once the
+    // signals are connected, delivers the whole state and the roll so far.
     void refresh();
 
   signals:

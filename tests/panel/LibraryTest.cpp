@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include "InterfaceFixture.h"
+#include "JournalPage.h"
 #include "PanelFixture.h"
 #include "RollView.h"
 #include "StatusPage.h"
@@ -72,6 +73,21 @@ TEST_F(PanelTest, RollShowsWhatTheLibraryPrintsAndReadersReachIt) {
     ASSERT_EQ(ends.size(), 1);
     EXPECT_EQ(text->findBlockByNumber(ends[0]).text(), QString(48, u'='));
     EXPECT_TRUE(text->findBlockByNumber(ends[0] - 1).text().startsWith(u"ZAVRO EMULADOR"));
+}
+
+TEST_F(PanelTest, OpenedLaterTheRollShowsWhatWasAlreadyPrinted) {
+    ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    sellSampleItem();
+    openWindow();
+    EXPECT_EQ(rollText() + u'\n', tapeOf(folder_));
+    EXPECT_EQ(find<QLabel>("counterCOO")->text(), QStringLiteral("000001"));
+    // The day's opening is a piece of its own, under the COO before the receipt's.
+    JournalModel& journal = window_->journalPage().model();
+    ASSERT_EQ(journal.rowCount(), 2);
+    EXPECT_EQ(journal.document(0)->title, "ABERTURA DO DIA");
+    EXPECT_EQ(journal.document(1)->coo, 1);
+    EXPECT_EQ(journal.document(1)->title, "CUPOM FISCAL");
 }
 
 struct ToggleCase {
