@@ -63,8 +63,9 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     auto* split = new QSplitter;
     split->addWidget(list_);
     split->addWidget(text_);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(split);
+    layout->addWidget(split, 1);
     layout->addLayout(buttons);
     exportResult_ = new QLabel;
     exportResult_->setObjectName(QStringLiteral("exportResult"));
@@ -97,7 +98,7 @@ void JournalPage::showDocument() {
 }
 
 QStringList JournalPage::documentLines() {
-    while (list_->currentIndex().isValid() == false && model_.canFetchMore({})) {
+    while (!list_->currentIndex().isValid() && model_.canFetchMore({})) {
         model_.fetchMore({});  // the newest document is the last row
     }
     const JournalDocument* document = chosen();

@@ -229,8 +229,14 @@ QWidget* StatusPage::buildHardware() {
     layout->addWidget(actionResult_);
 
     toggle(paperOk_, [](PrinterCondition& p, bool) { p.paperOut = p.paperLow = false; });
-    toggle(paperLow_, [](PrinterCondition& p, bool) { p.paperOut = false, p.paperLow = true; });
-    toggle(paperOut_, [](PrinterCondition& p, bool) { p.paperOut = true, p.paperLow = false; });
+    toggle(paperLow_, [](PrinterCondition& p, bool) {
+        p.paperOut = false;
+        p.paperLow = true;
+    });
+    toggle(paperOut_, [](PrinterCondition& p, bool) {
+        p.paperOut = true;
+        p.paperLow = false;
+    });
     toggle(cover_, [](PrinterCondition& p, bool on) { p.coverOpen = on; });
     toggle(drawer_, [](PrinterCondition& p, bool on) { p.drawerOpen = on; });
     toggle(offline_, [](PrinterCondition& p, bool on) { p.offline = on; });

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -71,6 +72,13 @@ TEST_F(SideBySideTest, EachSaleAppearsOnTheRoll) {
     const QImage shot = grabFromServer(*panel);
     EXPECT_TRUE(looksDrawn(shot));
     EXPECT_TRUE(saveArtifact(shot, QStringLiteral("panel-side-by-side.png")));
+    auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("panelTabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 1; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_TRUE(saveArtifact(grabFromServer(*panel), QStringLiteral("panel-tab-%1.png").arg(tab)));
+    }
+    tabs->setCurrentIndex(0);
 }
 
 TEST_F(SideBySideTest, PaperOutFromThePanelShowsInTheProgram) {
