@@ -1,0 +1,157 @@
+#include "JournalPage.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "PrinterSource.h"
+#include "RollPicture.h"
+#include "RollStyle.h"
+
+using zavro::emu::JournalDocument;
+
+namespace {
+
+QString suffix(JournalPage::Format format) {
+    return format == JournalPage::Format::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+}
+
+}  // namespace
+
+JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(parent), source_(source) {
+    setObjectName(QStringLiteral("journalPage"));
+    chooseFile = [](QWidget* parent, const QString& suggested, Format format) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar"), suggested,
+                                            format == Format::Png ? QStringLiteral("Imagem PNG (*.png)")
+                                                                  : QStringLiteral("Documento PDF (*.pdf)"));
+    };
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("journalList"));
+    list_->setAccessibleName(QStringLiteral("Documentos da fita-detalhe"));
+    list_->setUniformItemSizes(true);  // lets a long list scroll without measuring every row
+    list_->setModel(&model_);
+    text_ = new QPlainTextEdit;
+    text_->setObjectName(QStringLiteral("journalText"));
+    text_->setAccessibleName(QStringLiteral("Texto do documento"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(roll::font());
+
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char16_t* caption;
+        std::function<void()> run;
+    } actions[] = {
+        {"exportDocumentPng", u"Documento em PNG…", [this] { exportDocument(Format::Png); }},
+        {"exportDocumentPdf", u"Documento em PDF…", [this] { exportDocument(Format::Pdf); }},
+        {"exportDayPng", u"Dia em PNG…", [this] { exportDay(Format::Png); }},
+        {"exportDayPdf", u"Dia em PDF…", [this] { exportDay(Format::Pdf); }},
+    };
+    for (const auto& action : actions) {
+        auto* button = new QPushButton(QString::fromUtf16(action.caption));
+        button->setObjectName(QString::fromLatin1(action.name));
+        connect(button, &QPushButton::clicked, this, action.run);
+        buttons->addWidget(button);
+    }
+    auto* split = new QSplitter;
+    split->addWidget(list_);
+    split->addWidget(text_);
+    split->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+    exportResult_ = new QLabel;
+    exportResult_->setObjectName(QStringLiteral("exportResult"));
+    exportResult_->setWordWrap(true);
+    layout->addWidget(exportResult_);
+
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalPage::showDocument);
+    connect(&source_, &PrinterSource::journalChanged, this, [this] {
+        if (source_.journal() != reader_) {
+            reader_ = source_.journal();
+            model_.setReader(reader_);
+        } else {
+            model_.refresh();
+        }
+    });
+    reader_ = source_.journal();
+    model_.setReader(reader_);
+}
+
+const JournalDocument* JournalPage::chosen() const {
+    const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : model_.rowCount() - 1;
+    return model_.document(row);
+}
+
+void JournalPage::showDocument() {
+    const JournalDocument* document = chosen();
+    text_->setPlainText(document != nullptr && reader_ != nullptr
+                            ? QString::fromStdString(reader_->text(*document))
+                            : QString());
+}
+
+QStringList JournalPage::documentLines() {
+    while (!list_->currentIndex().isValid() && model_.canFetchMore({})) {
+        model_.fetchMore({});  // the newest document is the last row
+    }
+    const JournalDocument* document = chosen();
+    return document != nullptr && reader_ != nullptr
+               ? roll::linesOf(QString::fromStdString(reader_->text(*document)))
+               : QStringList();
+}
+
+QStringList JournalPage::dayLines() {
+    documentLines();
+    const JournalDocument* document = chosen();
+    if (document == nullptr || reader_ == nullptr) {
+        return {};
+    }
+    const QDate day = QDateTime::fromSecsSinceEpoch(document->printedAt).date();
+    const auto from = static_cast<std::time_t>(day.startOfDay().toSecsSinceEpoch());
+    const auto to = static_cast<std::time_t>(day.addDays(1).startOfDay().toSecsSinceEpoch());
+    QStringList lines;
+    for (const std::string& text : reader_->textsBetween(from, to)) {
+        lines += roll::linesOf(QString::fromStdString(text));
+    }
+    return lines;
+}
+
+bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format) {
+    return format == Format::Png ? roll::savePng(lines, file) : roll::savePdf(lines, file);
+}
+
+void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName, Format format) {
+    if (lines.isEmpty()) {
+        exportResult_->setText(QStringLiteral("Nada a exportar: a fita-detalhe está vazia."));
+        return;
+    }
+    const QString file = chooseFile(this, suggestedName + suffix(format), format);
+    if (file.isEmpty()) {
+        return;
+    }
+    exportResult_->setText(exportLines(lines, file, format)
+                               ? QStringLiteral("Exportado para ") + file
+                               : QStringLiteral("Não foi possível gravar ") + file);
+}
+
+void JournalPage::exportDocument(Format format) {
+    const QStringList lines = documentLines();
+    const JournalDocument* document = chosen();
+    saveTo(lines, QStringLiteral("coo-%1").arg(document != nullptr ? document->coo : 0, 6, 10, QChar(u'0')),
+           format);
+}
+
+void JournalPage::exportDay(Format format) {
+    const QStringList lines = dayLines();
+    const JournalDocument* document = chosen();
+    const QDate day = document != nullptr ? QDateTime::fromSecsSinceEpoch(document->printedAt).date()
+                                          : QDate::currentDate();
+    saveTo(lines, QStringLiteral("dia-") + day.toString(QStringLiteral("yyyy-MM-dd")), format);
+}

@@ -1,0 +1,43 @@
+// The journal: documents by COO on the left, the chosen one's text as printed on the right, and
+// the export of that document or of its whole day as PNG or PDF.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "JournalModel.h"
+
+class PrinterSource;
+class QListView;
+class QLabel;
+class QPlainTextEdit;
+
+class JournalPage : public QWidget {
+  public:
+    enum class Format { Png, Pdf };
+
+    explicit JournalPage(PrinterSource& source, QWidget* parent = nullptr);
+
+    JournalModel& model() { return model_; }
+    // Asks where to save; tests replace it so no dialog waits for a click. Empty: cancelled.
+    std::function<QString(QWidget*, const QString& suggestedName, Format)> chooseFile;
+
+    // The chosen document (the newest one when none is chosen), and every document of its day.
+    QStringList documentLines();
+    QStringList dayLines();
+    bool exportLines(const QStringList& lines, const QString& file, Format format);
+
+  private:
+    void showDocument();
+    void saveTo(const QStringList& lines, const QString& suggestedName, Format format);
+    void exportDocument(Format format);
+    void exportDay(Format format);
+    const zavro::emu::JournalDocument* chosen() const;
+
+    PrinterSource& source_;
+    JournalModel model_;
+    zavro::emu::JournalReader* reader_ = nullptr;
+    QListView* list_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* exportResult_ = nullptr;
+};

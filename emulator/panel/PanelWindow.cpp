@@ -1,0 +1,71 @@
+#include "PanelWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "JournalPage.h"
+#include "RollStyle.h"
+#include "RollView.h"
+#include "StatusPage.h"
+
+PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
+    : QMainWindow(parent), source_(folder) {
+    setObjectName(QStringLiteral("PanelWindow"));
+    setWindowTitle(QStringLiteral("Painel da impressora virtual"));
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("panelTabs"));
+    status_ = new StatusPage(source_);
+    auto* statusScroll = new QScrollArea;
+    statusScroll->setWidget(status_);
+    statusScroll->setWidgetResizable(true);
+    tabs->addTab(statusScroll, QStringLiteral("Estado"));
+    tabs->addTab(buildFiscalMemory(), QStringLiteral("Memória fiscal"));
+    journal_ = new JournalPage(source_);
+    tabs->addTab(journal_, QStringLiteral("Fita-detalhe"));
+
+    auto* split = new QSplitter;
+    split->addWidget(buildRoll());
+    split->addWidget(tabs);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+    statusBar()->showMessage(QStringLiteral("Pasta da impressora: ") +
+                             QString::fromStdString(folder.string()));
+    resize(1100, 760);
+    source_.refresh();  // everything so far, now that every part listens
+}
+
+QWidget* PanelWindow::buildRoll() {
+    auto* background = new QWidget;
+    background->setObjectName(QStringLiteral("rollBackground"));
+    background->setAutoFillBackground(true);
+    QPalette colours = background->palette();
+    colours.setColor(QPalette::Window, roll::kBackground);
+    background->setPalette(colours);
+    roll_ = new RollView;
+    auto* layout = new QHBoxLayout(background);
+    layout->addStretch();
+    layout->addWidget(roll_);
+    layout->addStretch();
+    connect(&source_, &PrinterSource::tapeLines, roll_, &RollView::appendLines);
+    connect(&source_, &PrinterSource::tapeRestarted, roll_, &RollView::restart);
+    return background;
+}
+
+QWidget* PanelWindow::buildFiscalMemory() {
+    auto* table = new QTableView;
+    table->setObjectName(QStringLiteral("fiscalMemoryTable"));
+    table->setAccessibleName(QStringLiteral("Memória fiscal"));
+    table->setModel(&fiscalMemory_);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(&source_, &PrinterSource::fiscalMemoryChanged, this,
+            [this] { fiscalMemory_.setRecords(source_.fiscalMemory()); });
+    fiscalMemory_.setRecords(source_.fiscalMemory());
+    return table;
+}

@@ -1,0 +1,32 @@
+// The panel's window: the paper roll on the left; the printer's state, fiscal memory and journal
+// on the right.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+
+#include "FiscalMemoryModel.h"
+#include "PrinterSource.h"
+
+class JournalPage;
+class RollView;
+class StatusPage;
+
+class PanelWindow : public QMainWindow {
+  public:
+    explicit PanelWindow(const std::filesystem::path& folder, QWidget* parent = nullptr);
+
+    PrinterSource& source() { return source_; }
+    StatusPage& statusPage() { return *status_; }
+    JournalPage& journalPage() { return *journal_; }
+
+  private:
+    QWidget* buildRoll();
+    QWidget* buildFiscalMemory();
+
+    PrinterSource source_;
+    FiscalMemoryModel fiscalMemory_;
+    RollView* roll_ = nullptr;
+    StatusPage* status_ = nullptr;
+    JournalPage* journal_ = nullptr;
+};

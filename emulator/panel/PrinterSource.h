@@ -1,0 +1,75 @@
+// The virtual printer as the panel sees it: the state, the port's holder, the new tape lines and
+// the journal, followed through file-system notifications with a slow timer as a safety net.
+// Reads go through the core's read API; only the hardware toggles and the reset write.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ControlPanel.h"
+#include "DeviceState.h"
+#include "FiscalMemoryRecord.h"
+#include "JournalReader.h"
+#include "PanelReset.h"
+#include "PortHolder.h"
+#include "TapeFollower.h"
+
+class PrinterSource : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit PrinterSource(std::filesystem::path folder, QObject* parent = nullptr);
+    ~PrinterSource() override;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // False until a store exists in the folder (the library creates it when it first opens the port).
+    bool hasState() const { return hasState_; }
+    const zavro::emu::DeviceState& state() const { return state_; }
+    const std::optional<zavro::emu::PortHolder>& portHolder() const { return portHolder_; }
+    // Null until the store exists.
+    zavro::emu::JournalReader* journal() { return journal_.get(); }
+    std::vector<zavro::emu::FiscalMemoryRecord> fiscalMemory();
+
+    // The hardware, through the core's own call: the library sees it at its next call.
+    bool changePrinter(const std::function<void(zavro::emu::PrinterCondition&)>& edit);
+    zavro::emu::ResetOutcome factoryReset();
+
+  public slots:
+    // Reads whatever changed since the last look; cheap when nothing did. The first call, once the
+    // signals are connected, delivers the whole state and the roll so far.
+    void refresh();
+
+  signals:
+    void stateChanged();
+    void tapeLines(const QStringList& lines);
+    void tapeRestarted();
+    void journalChanged();
+    void fiscalMemoryChanged();
+
+  private:
+    bool openStore();
+    void closeStore();
+    void watchFiles();
+    void readState(bool force);
+    void readPortHolder();
+    void readTape();
+    void scheduleRefresh();
+
+    std::filesystem::path folder_;
+    std::unique_ptr<zavro::emu::ControlPanel> control_;
+    std::unique_ptr<zavro::emu::JournalReader> journal_;
+    zavro::emu::DeviceState state_;
+    bool hasState_ = false;
+    std::optional<zavro::emu::PortHolder> portHolder_;
+    TapeFollower tape_;
+    QFileSystemWatcher watcher_;
+    QTimer fallback_;
+    QTimer soon_;
+};

@@ -1,0 +1,26 @@
+// Printed text drawn as the roll shows it (paper, font, cut lines) and saved as PNG or PDF with Qt's
+// own painters.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace roll {
+
+// Splits printed text into its lines; a final newline does not make an empty last line.
+QStringList linesOf(const QString& text);
+
+// The strip as a picture: one pixel per device pixel, the first line at the top.
+QImage picture(const QStringList& lines);
+// Pixels of one line on the strip; line n starts at kPaperMargin + n * lineHeight().
+int lineHeight();
+
+bool savePng(const QStringList& lines, const QString& file);
+// A page as wide as an 80 mm roll, as long as the text; very long texts go on several pages.
+bool savePdf(const QStringList& lines, const QString& file);
+
+inline constexpr double kRollWidthMm = 80.0;
+inline constexpr int kLinesPerPdfPage = 1000;
+
+}  // namespace roll

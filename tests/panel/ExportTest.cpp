@@ -1,0 +1,90 @@
+// Export: the PNG is the roll's drawing, line for line; the PDF is an 80 mm strip, paged when long.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "RollPicture.h"
+#include "RollStyle.h"
+
+namespace {
+
+const QStringList kReceipt{QString(48, u'='),
+                           QStringLiteral("            LOJA DE TESTE"),
+                           QString(48, u'-'),
+                           QStringLiteral("16/12/2026 10:00:00                 COO:000001"),
+                           QStringLiteral("                  CUPOM FISCAL"),
+                           QString(48, u'='),
+                           QString()};
+
+QByteArray fileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Page sizes in points, from each page's MediaBox.
+QList<QSizeF> pdfPages(const QByteArray& pdf) {
+    QList<QSizeF> pages;
+    static const QRegularExpression box(
+        QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+    for (auto match = box.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto found = match.next();
+        pages.append(QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble()));
+    }
+    return pages;
+}
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+}  // namespace
+
+TEST(ExportTest, PngIsTheStripWithTheDocumentsFirstLineOnTop) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("coo.png"));
+    ASSERT_TRUE(roll::savePng(kReceipt, file));
+    QImage saved(file);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.width(), roll::paperWidth(roll::font()));
+    EXPECT_EQ(saved.height(), 2 * roll::kPaperMargin + kReceipt.size() * roll::lineHeight());
+    EXPECT_EQ(saved.text(QStringLiteral("Title")), kReceipt.first());
+
+    // The first line's band is exactly that line drawn alone, and it is not blank.
+    const QRect band(0, 0, saved.width(), roll::kPaperMargin + roll::lineHeight());
+    const QImage alone = roll::picture({kReceipt.first()}).copy(band).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.copy(band).convertToFormat(QImage::Format_RGB32), alone);
+    EXPECT_NE(alone, roll::picture({QString()}).copy(band).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(saved.copy(band), roll::picture({kReceipt[1]}).copy(band));
+}
+
+TEST(ExportTest, PdfIsOneRollWidePageForADocument) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("coo.pdf"));
+    ASSERT_TRUE(roll::savePdf(kReceipt, file));
+    const QByteArray pdf = fileBytes(file);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const QList<QSizeF> pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_NEAR(pages[0].width(), roll::kRollWidthMm * kPointsPerMm, 1.0);
+    const double stripHeight = 2 * roll::kPaperMargin + kReceipt.size() * roll::lineHeight();
+    EXPECT_NEAR(pages[0].height() / pages[0].width(), stripHeight / roll::paperWidth(roll::font()), 0.01);
+}
+
+TEST(ExportTest, LongDayGoesOnSeveralPages) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dia.pdf"));
+    QStringList day;
+    for (int i = 0; i < 2 * roll::kLinesPerPdfPage + 10; ++i) {
+        day.append(QStringLiteral("linha %1").arg(i));
+    }
+    ASSERT_TRUE(roll::savePdf(day, file));
+    const QList<QSizeF> pages = pdfPages(fileBytes(file));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_GT(pages[0].height(), 10 * pages[2].height());
+}
+
+TEST(ExportTest, UnwritableFileIsReported) {
+    EXPECT_FALSE(roll::savePng(kReceipt, QStringLiteral("/nonexistent-folder/x.png")));
+    EXPECT_FALSE(roll::savePdf(kReceipt, QStringLiteral("/nonexistent-folder/x.pdf")));
+}

@@ -1,0 +1,143 @@
+// The fiscal-memory table and the journal list against small stores written through the core.
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "Device.h"
+#include "JournalPage.h"
+#include "PanelFixture.h"
+#include "RollPicture.h"
+#include "Store.h"
+
+using namespace zavro::emu;
+
+namespace {
+
+// A document's first piece as the printer prints it: rule, date and COO, title, rule.
+std::string header(std::int64_t coo, const std::string& title) {
+    return std::string(48, '=') +
+           "\n16/12/2026 10:00:00                 COO:" + std::to_string(100000 + coo).substr(1) + "\n" +
+           std::string(18, ' ') + title + "\n" + std::string(48, '-') + "\n";
+}
+
+class FixtureStore {
+  public:
+    explicit FixtureStore(const std::filesystem::path& folder) {
+        std::string error;
+        store_ = Store::open(folder / kStoreFileName, error);
+        EXPECT_TRUE(store_) << error;
+    }
+    void reductions(std::int64_t count) {
+        ASSERT_TRUE(store_ && store_->begin());
+        for (std::int64_t crz = 1; crz <= count; ++crz) {
+            ASSERT_TRUE(store_->appendFiscalMemory({crz, crz * 10, std::time_t{1700000000} + crz * 86400,
+                                                    123456 * crz, 100, 200, 300,
+                                                    123456 * crz - 100 - 200 + 300, 999999999 * crz}));
+        }
+        ASSERT_TRUE(store_->commit());
+    }
+    // Each document in two pieces, as a receipt grows call by call.
+    void documents(std::int64_t firstCoo, std::int64_t count) {
+        ASSERT_TRUE(store_ && store_->begin());
+        for (std::int64_t coo = firstCoo; coo < firstCoo + count; ++coo) {
+            ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, header(coo, "CUPOM FISCAL")));
+            ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, "item " + std::to_string(coo) + "\n"));
+        }
+        ASSERT_TRUE(store_->commit());
+    }
+
+  private:
+    std::unique_ptr<Store> store_;
+};
+
+}  // namespace
+
+TEST_F(PanelTest, FiscalMemoryTableShowsOneRowPerReduction) {
+    FixtureStore(folder_.path()).reductions(3);
+    openWindow();
+    auto* table = find<QTableView>("fiscalMemoryTable");
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel& model = *table->model();
+    ASSERT_EQ(model.rowCount(), 3);
+    const QStringList headers{"CRZ", "COO", "Data", "VB", "CANC", "DESC", "ACRE", "VL", "GT"};
+    for (int column = 0; column < headers.size(); ++column) {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+    }
+    const QStringList second{"0002", "000020", "",         "2.469,12",     "1,00",
+                             "2,00", "3,00",   "2.469,12", "19.999.999,98"};
+    for (int column = 0; column < second.size(); ++column) {
+        if (!second[column].isEmpty()) {
+            EXPECT_EQ(model.index(1, column).data().toString(), second[column]) << column;
+        }
+    }
+    EXPECT_TRUE(model.index(1, 2).data().toString().contains(u'/'));
+}
+
+TEST_F(PanelTest, JournalListsDocumentsByCooAndOpensTheirText) {
+    FixtureStore(folder_.path()).documents(1, 3);
+    openWindow();
+    auto* list = find<QListView>("journalList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_TRUE(list->model()->index(1, 0).data().toString().startsWith(u"COO 000002"));
+    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"CUPOM FISCAL"));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    EXPECT_EQ(find<QPlainTextEdit>("journalText")->toPlainText(),
+              QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
+}
+
+TEST_F(PanelTest, JournalLoadsPagesOnDemandAndFollowsNewDocuments) {
+    FixtureStore store(folder_.path());
+    store.documents(1, 450);
+    openWindow();
+    JournalModel& model = window_->journalPage().model();
+    EXPECT_EQ(model.rowCount(), static_cast<int>(JournalModel::kPageSize));
+    while (model.canFetchMore({})) {
+        model.fetchMore({});
+    }
+    ASSERT_EQ(model.rowCount(), 450);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        ASSERT_EQ(model.document(row)->coo, row + 1);  // no document split or repeated at a page's edge
+    }
+    store.documents(451, 2);
+    ASSERT_TRUE(waitFor([&] { return model.rowCount() == 452; }));
+    EXPECT_EQ(model.document(451)->title, "CUPOM FISCAL");
+}
+
+TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
+    FixtureStore(folder_.path()).documents(1, 3);
+    openWindow();
+    QTemporaryDir out;
+    JournalPage& page = window_->journalPage();
+    QString asked;
+    page.chooseFile = [&](QWidget*, const QString& suggested, JournalPage::Format) {
+        asked = suggested;
+        return out.filePath(suggested);
+    };
+    auto* list = find<QListView>("journalList");
+    list->setCurrentIndex(list->model()->index(1, 0));
+
+    find<QPushButton>("exportDocumentPng")->click();
+    EXPECT_EQ(asked, QStringLiteral("coo-000002.png"));
+    const QImage document(out.filePath(asked));
+    const QStringList documentLines =
+        roll::linesOf(QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
+    EXPECT_EQ(document.size(), roll::picture(documentLines).size());
+    EXPECT_EQ(document.text(QStringLiteral("Title")), documentLines.first());
+    EXPECT_EQ(find<QLabel>("exportResult")->text(), QStringLiteral("Exportado para ") + out.filePath(asked));
+
+    find<QPushButton>("exportDayPng")->click();
+    EXPECT_TRUE(asked.startsWith(u"dia-")) << qPrintable(asked);
+    EXPECT_EQ(QImage(out.filePath(asked)).size(), roll::picture(page.dayLines()).size());
+    EXPECT_EQ(page.dayLines().size(), 3 * documentLines.size());
+
+    find<QPushButton>("exportDocumentPdf")->click();
+    QFile pdf(out.filePath(asked));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
