@@ -18,8 +18,9 @@
 
 namespace {
 
-// The panel follows the printer within a second: file notifications, and a 1 s timer behind them.
-constexpr int kFollowMs = 1000;
+// The panel follows within a second (file notifications, a 1 s timer behind them); the wait is
+// wider so a loaded machine cannot fail the test: the speed itself is measured by bench_panel.
+constexpr int kFollowMs = 10000;
 
 class SideBySideTest : public ::testing::Test {
   protected:
