@@ -1,6 +1,8 @@
 // Declarations of the printer library's 148 functions, bound by name when the
 // program loads. Every function returns 0 on success, anything else on failure.
-// Texts are NUL-terminated UTF-16; output buffers hold N blanks and a NUL.
+// Texts are NUL-terminated UTF-16, and so are the output buffers (char16_t*): N blanks and a
+// NUL, written in place. The one exception is the status query ZAVRO_Obter_Estado_Impressora,
+// whose buffer (char*) is single-byte: 20 Windows-1252 blanks and a NUL.
 #pragma once
 
 #include <cstdint>
