@@ -5,7 +5,7 @@
 
 #include "DecimalText.h"
 #include "PrinterCondition.h"
-#include "StatusText.h"
+#include "DeviceStatus.h"
 #include "TapeLayout.h"
 
 namespace zavro::emu {
