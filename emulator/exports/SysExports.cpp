@@ -62,7 +62,7 @@ int32_t ZAVRO_Sys_Informar_Handle_Janela(intptr_t window) {
 int32_t ZAVRO_Sys_Atualizar_Janela(void) {
     // The emulator draws nothing of its own; refreshing needs only a window to refresh.
     return settle(hostWindow().window != 0 ? CallResult::success()
-                                        : CallResult::failure(ExecutionCode::InvalidForState));
+                                           : CallResult::failure(ExecutionCode::InvalidForState));
 }
 
 int32_t ZAVRO_Sys_Aguardar_Arquivo(const char16_t* name, int32_t seconds, int32_t pollSeconds,
