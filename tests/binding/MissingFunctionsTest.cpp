@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <vector>
 
 #include "Dialogs.h"
@@ -24,7 +26,7 @@ const QString kExpectedMessage =
                    "/libInterfaceZavro.so não tem estas funções: "
                    "ZAVRO_Fiscal_Pagamento, ZAVRO_Obter_GT, ZAVRO_Display_Inicializar");
 
-bool anyWindowExists() {
+bool theWindowExists() {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QStringLiteral("Form1"))
             return true;
@@ -39,6 +41,11 @@ TEST(MissingFunctions, TheStandInIsTheLibraryTheLoaderBound) {
 TEST(MissingFunctions, OneErrorBoxAndStderrNameAllThreeAndNoWindowOpens) {
     BoxesShown boxes;
     setDialogPresenter(&boxes);
+    // Should the window open after all, its event loop ends at once and the checks below fail.
+    QTimer closeAWindowThatOpened;
+    closeAWindowThatOpened.setSingleShot(true);
+    QObject::connect(&closeAWindowThatOpened, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    closeAWindowThatOpened.start(0);
     testing::internal::CaptureStderr();
     const int exitCode = runExemplo();
     const std::string stderrText = testing::internal::GetCapturedStderr();
@@ -49,7 +56,7 @@ TEST(MissingFunctions, OneErrorBoxAndStderrNameAllThreeAndNoWindowOpens) {
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], kExpectedMessage);
     EXPECT_EQ(QString::fromLocal8Bit(stderrText), kExpectedMessage + u'\n');
-    EXPECT_FALSE(anyWindowExists());
+    EXPECT_FALSE(theWindowExists());
 }
 
 }  // namespace
