@@ -38,8 +38,9 @@ TEST_P(MenuItemTest, CallsItsFunctionOnceWithItsArgumentsThenRefreshes) {
     ASSERT_EQ(calls.size(), item.refreshes ? 2u : 1u);
     EXPECT_EQ(calls[0].function, item.function);
     expectArguments(calls[0], item.arguments, windowHandleFor(item, *form));
-    if (item.refreshes)
+    if (item.refreshes) {
         EXPECT_EQ(calls[1].function, kStatusQuery);
+    }
     EXPECT_EQ(row(1), q(item.t1));
     EXPECT_EQ(row(7), item.refreshes ? QStringLiteral("SUCESSO") : QString());
 }
