@@ -12,8 +12,8 @@
 #include "Clock.h"
 #include "CommunicationStatus.h"
 #include "DeviceState.h"
-#include "SerialPort.h"
 #include "DeviceStatus.h"
+#include "SerialPort.h"
 #include "Store.h"
 #include "Tape.h"
 

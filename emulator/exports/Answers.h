@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "Device.h"
 #include "AnswerWriter.h"
+#include "Device.h"
 
 namespace zavro::emu::exports {
 

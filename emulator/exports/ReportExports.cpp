@@ -12,10 +12,10 @@
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
+using zavro::emu::exports::AnswerWriter;
 using zavro::emu::exports::Arguments;
 using zavro::emu::exports::checkBuffer;
 using zavro::emu::exports::device;
-using zavro::emu::exports::AnswerWriter;
 using zavro::emu::exports::refuse;
 using zavro::emu::exports::resultCode;
 

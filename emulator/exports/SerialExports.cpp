@@ -1,16 +1,16 @@
 // The serial family: opening, closing and probing the virtual port.
 #include <string>
 
-#include "DeviceInstance.h"
 #include "AnswerWriter.h"
+#include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
 
 using zavro::emu::CallResult;
 using zavro::emu::ExecutionCode;
 using zavro::emu::ParameterStatus;
 using zavro::emu::SerialPort;
-using zavro::emu::exports::device;
 using zavro::emu::exports::AnswerWriter;
+using zavro::emu::exports::device;
 using zavro::emu::exports::resultCode;
 
 namespace {

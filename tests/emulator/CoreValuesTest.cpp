@@ -4,8 +4,8 @@
 #include <string>
 
 #include "DecimalText.h"
-#include "PrinterCondition.h"
 #include "DeviceStatus.h"
+#include "PrinterCondition.h"
 #include "TapeLayout.h"
 
 namespace zavro::emu {
