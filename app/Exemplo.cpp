@@ -1,16 +1,20 @@
-// Start-up: the printer library is already bound by the loader; create the window and run.
+// Start-up: --help and --version answer on the terminal; otherwise the printer library,
+// already bound by name by the loader, is checked and the window runs.
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
-#include "TForm1.h"
+#include "CommandLine.h"
+#include "Startup.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode =
+            answerTerminalOption({argv, static_cast<std::size_t>(argc)}, std::cout)) {
+        return *exitCode;
+    }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     // Ties the window to its desktop entry on shells that match by application id.
     QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.exemplo"));
-    TForm1 form;
-    Form1 = &form;
-    form.show();
-    return QApplication::exec();
+    return runExemplo();
 }

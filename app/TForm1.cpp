@@ -5,6 +5,7 @@
 #include "AtualizaRetorno.h"
 #include "MenuItem.h"
 #include "MenuTable.h"
+#include "UnitDeclaracoesZavro.h"
 
 TForm1* Form1 = nullptr;
 
@@ -80,11 +81,15 @@ void TForm1::createMenu() {
 }
 
 void TForm1::atualizaRetorno(QStringView funcName) {
-    status::atualizaRetorno(*this, funcName);
+    // A call through a function of our own, not the function's address: an address is bound
+    // when the program loads, and a library lacking the query must reach the start-up check.
+    status::atualizaRetorno(*this, funcName,
+                            [](char* statusText) { return ZAVRO_Obter_Estado_Impressora(statusText); });
 }
 
 void TForm1::setRow(ResultRow row, const QString& text) {
     TEdit* edit = Edits[static_cast<std::size_t>(row) - 1];
     edit->setText(text);
     edit->setCursorPosition(0);  // show a long text from its beginning
+    edit->setToolTip(text);      // and the whole of it on hover
 }

@@ -41,7 +41,7 @@ void BM_Refresh(benchmark::State& state) {
     TextRows rows;
     for (auto _ : state) {
         try {
-            status::atualizaRetorno(rows, u"ZAVRO_Fiscal_Obter_SubTotal");
+            status::atualizaRetorno(rows, u"ZAVRO_Fiscal_Obter_SubTotal", bench::answerFixedStatus);
         } catch (const std::exception&) {
             // The conversion error is one of the refresh's outcomes; its cost is measured too.
         }

@@ -15,11 +15,11 @@ void TForm1::ZAVROSerialAbrirFecharPortaCMD1Click() {
 }
 
 void TForm1::ZAVROSerialAbrirPortaAD1Click() {
-    OutputBuffer porta(8);
-    OutputBuffer velocidade(4);
-    Retorno = ZAVRO_Serial_Abrir_PortaAD(porta.data(), velocidade.data());
+    OutputBuffer velocidade(8);
+    OutputBuffer porta(4);
+    Retorno = ZAVRO_Serial_Abrir_PortaAD(velocidade.data(), porta.data());
     atualizaRetorno(u"ZAVRO_Serial_Abrir_PortaAD");
-    ShowMessage(QStringLiteral("Abrir PortaAD ") + porta.text() + velocidade.text());
+    ShowMessage(QStringLiteral("Abrir PortaAD ") + velocidade.text() + porta.text());
 }
 
 void TForm1::ZAVROSerialAbrirPortaEx1Click() {

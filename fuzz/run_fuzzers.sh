@@ -26,4 +26,4 @@ run() {
 }
 
 run fuzz_refresh refresh -max_len=28
-run fuzz_emulator emulator -max_len=4096 -dict="$root/fuzz/emulator.dict"
+run fuzz_emulator emulator -max_len=4096 -dict="$build/printerlib/generated/emulator.dict"

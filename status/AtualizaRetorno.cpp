@@ -8,7 +8,6 @@
 #include "Retorno.h"
 #include "StatusText.h"
 #include "StrToInt.h"
-#include "UnitDeclaracoesZavro.h"
 
 namespace status {
 namespace {
@@ -46,12 +45,12 @@ void decodeStatus(ResultRows& rows, const StatusFields& fields) {
 
 }  // namespace
 
-void atualizaRetorno(ResultRows& rows, QStringView funcName) {
+void atualizaRetorno(ResultRows& rows, QStringView funcName, StatusQuery queryStatus) {
     EstadoImpressoraTexto estado;
     for (ResultRow row : kAllRows) {
         rows.setRow(row, QString());
     }
-    const std::int32_t queryResult = ZAVRO_Obter_Estado_Impressora(estado.data());
+    const std::int32_t queryResult = queryStatus(estado.data());
     if (queryResult != 0) {
         rows.setRow(ResultRow::Retorno, QStringLiteral("ERRO"));
     } else {

@@ -40,6 +40,10 @@ void ShowDefaultErrorBox(const QString& errorText) {
     currentPresenter->showError(errorText + u'.');
 }
 
+void ShowErrorBox(const QString& text) {
+    currentPresenter->showError(text);
+}
+
 DialogPresenter* setDialogPresenter(DialogPresenter* presenter) {
     DialogPresenter* previous = currentPresenter;
     currentPresenter = presenter != nullptr ? presenter : &realBoxes;

@@ -17,5 +17,8 @@ void ShowMessage(const QString& text);
 // The box shown for an error that escaped a click handler: error icon, text and a full stop.
 void ShowDefaultErrorBox(const QString& errorText);
 
+// An error box with exactly this text, for errors reported outside a click handler.
+void ShowErrorBox(const QString& text);
+
 // Replaces the presenter; nullptr restores the real boxes. Returns the previous one.
 DialogPresenter* setDialogPresenter(DialogPresenter* presenter);

@@ -141,14 +141,14 @@ CallResult Device::portStatus() {
     return finish(CallResult::success(), CommunicationStatus::Open);
 }
 
-std::optional<StatusFields> Device::status() {
+std::optional<DeviceStatus> Device::status() {
     if (store_ && !store_->reloadIfChanged(state_)) {
         memoryFailed_ = true;
     }
     if (state_.printer.linkBroken) {
         return std::nullopt;
     }
-    StatusFields fields;
+    DeviceStatus fields;
     fields.parameterStatus = static_cast<int>(last_.parameter);
     fields.fieldInError = last_.field;
     const CommunicationStatus link = port_.isOpen() ? CommunicationStatus::Open : CommunicationStatus::Closed;

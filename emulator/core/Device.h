@@ -12,8 +12,8 @@
 #include "Clock.h"
 #include "CommunicationStatus.h"
 #include "DeviceState.h"
+#include "DeviceStatus.h"
 #include "SerialPort.h"
-#include "StatusText.h"
 #include "Store.h"
 #include "Tape.h"
 
@@ -40,7 +40,7 @@ class Device {
     CallResult portStatus();
 
     // The status fields; nullopt when the link is broken and the query must fail. Changes nothing.
-    std::optional<StatusFields> status();
+    std::optional<DeviceStatus> status();
 
     // One command that changes the printer: all of it is stored in one transaction, or nothing is.
     CallResult change(Needs needs, const Mutation& mutation);

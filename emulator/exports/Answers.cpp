@@ -4,7 +4,7 @@
 
 namespace zavro::emu::exports {
 
-bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, CallResult& refusal) {
+bool checkBuffer(const AnswerWriter& buffer, int field, std::size_t needed, CallResult& refusal) {
     if (!buffer.valid()) {
         refusal = CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer);
         return false;
@@ -26,7 +26,7 @@ std::int32_t answerQuery(char16_t* buffer, int field,
 
 std::int32_t answerQueryOrFail(char16_t* buffer, int field,
                                const std::function<CallResult(const DeviceState&, std::string&)>& answer) {
-    OutputBuffer out(buffer);
+    AnswerWriter out(buffer);
     CallResult refusal;
     if (!checkBuffer(out, field, 0, refusal)) {
         return resultCode(device().reject(refusal));
@@ -42,7 +42,7 @@ std::int32_t answerQueryOrFail(char16_t* buffer, int field,
 }
 
 std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer) {
-    OutputBuffer out(buffer);
+    AnswerWriter out(buffer);
     CallResult refusal;
     if (!checkBuffer(out, field, 0, refusal)) {
         return resultCode(device().reject(refusal));

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "AnswerWriter.h"
 #include "Device.h"
-#include "OutputBuffer.h"
 
 namespace zavro::emu::exports {
 
@@ -22,7 +22,7 @@ std::int32_t answerQueryOrFail(char16_t* buffer, int field,
 std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer);
 
 // Refuses a missing buffer, or one too small for `needed` characters, before the command runs.
-bool checkBuffer(const OutputBuffer& buffer, int field, std::size_t needed, CallResult& refusal);
+bool checkBuffer(const AnswerWriter& buffer, int field, std::size_t needed, CallResult& refusal);
 
 // Widths of the fixed answer fields.
 inline constexpr std::size_t kAmountWidth = 14;

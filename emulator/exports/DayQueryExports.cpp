@@ -99,7 +99,7 @@ int32_t ZAVRO_Obter_Dados_Jornada(char16_t* out) {
 }
 
 int32_t ZAVRO_Obter_Venda_Bruta(char16_t* currentOut, char16_t* previousOut) {
-    OutputBuffer previous(previousOut);
+    AnswerWriter previous(previousOut);
     CallResult refusal;
     if (!checkBuffer(previous, 2, kAmountWidth, refusal)) {
         return resultCode(device().reject(refusal));

@@ -13,13 +13,13 @@
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
+using zavro::emu::exports::AnswerWriter;
 using zavro::emu::exports::Arguments;
 using zavro::emu::exports::checkBuffer;
 using zavro::emu::exports::consumerOrFail;
 using zavro::emu::exports::device;
 using zavro::emu::exports::kAmountWidth;
 using zavro::emu::exports::limitColumns;
-using zavro::emu::exports::OutputBuffer;
 using zavro::emu::exports::printing;
 using zavro::emu::exports::refuse;
 using zavro::emu::exports::resultCode;
@@ -64,7 +64,7 @@ AdjustmentRequest fiscalAdjustmentOrFail(Arguments& args, const char16_t* value,
 }
 
 std::int32_t closeWithAnswer(char16_t* totalOut) {
-    OutputBuffer out(totalOut);
+    AnswerWriter out(totalOut);
     CallResult refusal;
     if (totalOut != nullptr && !checkBuffer(out, 1, kAmountWidth, refusal)) {
         return resultCode(device().reject(refusal));
@@ -126,7 +126,7 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
 }
 
 int32_t ZAVRO_Fiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    OutputBuffer out(subtotalOut);
+    AnswerWriter out(subtotalOut);
     CallResult refusal;
     if (!checkBuffer(out, 1, kAmountWidth, refusal)) {
         return resultCode(device().reject(refusal));

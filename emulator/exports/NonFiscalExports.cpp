@@ -84,7 +84,7 @@ int32_t ZAVRO_NaoFiscal_Vender_Item(const char16_t* totalizer, const char16_t* v
 }
 
 int32_t ZAVRO_NaoFiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    OutputBuffer out(subtotalOut);
+    AnswerWriter out(subtotalOut);
     CallResult refusal;
     if (!checkBuffer(out, 1, kAmountWidth, refusal)) {
         return resultCode(device().reject(refusal));

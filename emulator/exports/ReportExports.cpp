@@ -12,10 +12,10 @@
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
+using zavro::emu::exports::AnswerWriter;
 using zavro::emu::exports::Arguments;
 using zavro::emu::exports::checkBuffer;
 using zavro::emu::exports::device;
-using zavro::emu::exports::OutputBuffer;
 using zavro::emu::exports::refuse;
 using zavro::emu::exports::resultCode;
 
@@ -26,7 +26,7 @@ constexpr std::size_t kDateDigits = 8;
 constexpr const char* kLineBreak = "\r\n";
 
 std::int32_t reduce(const Arguments& args, char16_t* numberOut) {
-    OutputBuffer out(numberOut);
+    AnswerWriter out(numberOut);
     CallResult refusal;
     if (numberOut != nullptr && !checkBuffer(out, 4, kCrzWidth, refusal)) {
         return resultCode(device().reject(refusal));
@@ -138,7 +138,7 @@ int32_t ZAVRO_RelatorioFiscal_Leitura_MF(const char16_t* first, const char16_t* 
     if (sizeOut == nullptr) {
         args.fail(CallResult::badField(6, ExecutionCode::MissingField, ParameterStatus::NotAPointer));
     }
-    OutputBuffer out(dataOut);
+    AnswerWriter out(dataOut);
     CallResult refusal;
     if (!checkBuffer(out, 4, 0, refusal)) {
         args.fail(refusal);

@@ -1,16 +1,16 @@
 // The serial family: opening, closing and probing the virtual port.
 #include <string>
 
+#include "AnswerWriter.h"
 #include "DeviceInstance.h"
-#include "OutputBuffer.h"
 #include "UnitDeclaracoesZavro.h"
 
 using zavro::emu::CallResult;
 using zavro::emu::ExecutionCode;
 using zavro::emu::ParameterStatus;
 using zavro::emu::SerialPort;
+using zavro::emu::exports::AnswerWriter;
 using zavro::emu::exports::device;
-using zavro::emu::exports::OutputBuffer;
 using zavro::emu::exports::resultCode;
 
 namespace {
@@ -33,8 +33,8 @@ int32_t ZAVRO_Serial_Abrir_Fechar_Porta_CMD(int32_t speed, int32_t port) {
 }
 
 int32_t ZAVRO_Serial_Abrir_PortaAD(char16_t* speedFound, char16_t* portFound) {
-    OutputBuffer speedBuffer(speedFound);
-    OutputBuffer portBuffer(portFound);
+    AnswerWriter speedBuffer(speedFound);
+    AnswerWriter portBuffer(portFound);
     if (!speedBuffer.valid() || !portBuffer.valid()) {
         const int field = speedBuffer.valid() ? 2 : 1;
         return resultCode(device().reject(

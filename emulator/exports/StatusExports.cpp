@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "DeviceInstance.h"
-#include "StatusText.h"
+#include "DeviceStatus.h"
 #include "UnitDeclaracoesZavro.h"
 
 using zavro::emu::formatStatusText;

@@ -19,13 +19,13 @@ constexpr int kMaxWaitSeconds = 600;
 constexpr int kMaxPollSeconds = 60;
 
 // What the program told the library about its window; kept for this process only.
-struct HostSession {
+struct HostWindow {
     intptr_t window = 0;
     bool inputBlocked = false;
 };
 
-HostSession& session() {
-    static HostSession host;
+HostWindow& hostWindow() {
+    static HostWindow host;
     return host;
 }
 
@@ -55,14 +55,14 @@ int32_t ZAVRO_Sys_Informar_Handle_Janela(intptr_t window) {
     if (window == 0) {
         return settle(CallResult::badField(1, ExecutionCode::InvalidNumericField));
     }
-    session().window = window;
+    hostWindow().window = window;
     return settle(CallResult::success());
 }
 
 int32_t ZAVRO_Sys_Atualizar_Janela(void) {
     // The emulator draws nothing of its own; refreshing needs only a window to refresh.
-    return settle(session().window != 0 ? CallResult::success()
-                                        : CallResult::failure(ExecutionCode::InvalidForState));
+    return settle(hostWindow().window != 0 ? CallResult::success()
+                                           : CallResult::failure(ExecutionCode::InvalidForState));
 }
 
 int32_t ZAVRO_Sys_Aguardar_Arquivo(const char16_t* name, int32_t seconds, int32_t pollSeconds,
@@ -92,7 +92,7 @@ int32_t ZAVRO_Sys_Bloquear_Entradas(int32_t block) {
     if (block != 0 && block != 1) {
         return settle(CallResult::badField(1, ExecutionCode::InvalidNumericField));
     }
-    session().inputBlocked = block == 1;  // no input of its own to block: the flag is only kept
+    hostWindow().inputBlocked = block == 1;  // no input of its own to block: the flag is only kept
     return settle(CallResult::success());
 }
 

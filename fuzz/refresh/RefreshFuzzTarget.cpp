@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Retorno = input.retorno;
     CapturedRows rows;
     try {
-        status::atualizaRetorno(rows, QStringView(kFuncName));
+        status::atualizaRetorno(rows, QStringView(kFuncName), fuzzing::scriptedStatusQuery);
         fuzzing::endStatusQuery();
         checkFilled(input, rows);
     } catch (const EConvertError& error) {

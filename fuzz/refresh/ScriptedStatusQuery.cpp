@@ -7,8 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "UnitDeclaracoesZavro.h"
-
 #if defined(__SANITIZE_ADDRESS__)
 #define ZAVRO_HAS_ASAN 1
 #elif defined(__has_feature)
@@ -58,10 +56,10 @@ void endStatusQuery() {
     }
 }
 
-}  // namespace fuzzing
-
-extern "C" int32_t ZAVRO_Obter_Estado_Impressora(char* statusText) {
-    std::memcpy(statusText, fuzzing::script().text.get(), fuzzing::kStatusLength);
-    fuzzing::fenceTerminator(statusText);
-    return fuzzing::script().result;
+std::int32_t scriptedStatusQuery(char* statusText) {
+    std::memcpy(statusText, script().text.get(), kStatusLength);
+    fenceTerminator(statusText);
+    return script().result;
 }
+
+}  // namespace fuzzing

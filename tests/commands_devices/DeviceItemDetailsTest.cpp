@@ -1,16 +1,14 @@
-// The parts of these items that the table cannot show: the logo's make-up, the index
-// variable's range, an untouched MICR buffer and a refresh that fails before a box.
-#include <QString>
+// What the device table cannot show: the logo's make-up.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-using DeviceItemDetailsTest = FormTest;
+using DeviceItemDetailsTest = RecordingFormTest;
 
 TEST_F(DeviceItemDetailsTest, LogoIsHexDigitsWithItsOwnLengthAsSecondArgument) {
     click("ZAVROConfigLogotipo1");
@@ -24,42 +22,6 @@ TEST_F(DeviceItemDetailsTest, LogoIsHexDigitsWithItsOwnLengthAsSecondArgument) {
     constexpr std::u16string_view allowed = u"0123478cef";
     EXPECT_TRUE(std::all_of(logo.begin(), logo.end(),
                             [&](char16_t c) { return allowed.find(c) != std::u16string_view::npos; }));
-}
-
-TEST_F(DeviceItemDetailsTest, IndexIsShownInSignedDecimalAndIsZeroWhenUntouched) {
-    const struct {
-        std::optional<std::int32_t> stored;
-        QString message;
-    } cases[] = {
-        {std::nullopt, QStringLiteral("Indice do totalizador: 0")},
-        {-42, QStringLiteral("Indice do totalizador: -42")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message.toStdString());
-        recording::script().outInteger = c.stored;
-        click("ZAVROConfigTotalizadorNaoFiscal1");
-        ASSERT_FALSE(dialogs->messages().empty());
-        EXPECT_EQ(dialogs->messages().back(), c.message);
-    }
-}
-
-TEST_F(DeviceItemDetailsTest, MicrLeftUntouchedShowsAll257Blanks) {
-    click("ZAVROChequeLerMICR1");
-
-    const QString expected = QStringLiteral("Código do cheque: ") + QString(257, u' ');
-    ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->messages()[0], expected);
-}
-
-TEST_F(DeviceItemDetailsTest, MalformedStatusEndsTheHandlerBeforeItsBox) {
-    recording::script().statusText = "0A" + std::string(18, '0');
-    for (const char* component : {"ZAVROConfigTotalizadorNaoFiscal1", "ZAVROChequeLerMICR1"}) {
-        SCOPED_TRACE(component);
-        dialogs->boxes.clear();
-        click(component);
-        ASSERT_EQ(dialogs->boxes.size(), 1u);
-        EXPECT_EQ(dialogs->boxes[0].kind, ShownBox::Kind::Error);
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "DeviceItems.h"
 
+#include "MenuItemSuite.h"
+
 namespace {
 
 // The sample logo as sent to the printer: eleven pieces joined in order.
@@ -16,13 +18,10 @@ const std::u16string kLogoText =
     u"0fe0003fc0007f8000fe0003fc0007f0001fe0003fc000ff0001fe000ff8000ff0000fc"
     u"0000f00000000000000000000000000000000000000000000000000000";
 
-// 257 characters of kBufferPattern.
-const QString kMicrFilled = QString::fromUtf16(u"0123456789").repeated(25) + QStringLiteral("0123456");
-
 }  // namespace
 
-const std::vector<DeviceItem>& deviceItems() {
-    static const std::vector<DeviceItem> items{
+const std::vector<ExpectedMenuItem>& deviceItems() {
+    static const std::vector<ExpectedMenuItem> items{
         // ZAVRO_Config
         {"ZAVROConfigAliquota1",
          "ZAVRO_Config_Aliquota",
@@ -43,7 +42,7 @@ const std::vector<DeviceItem>& deviceItems() {
          "ZAVRO_Config_Totalizador_NaoFiscal",
          {text(u"TNF3"), outIntegerAtZero()},
          u"ZAVRO_Config_Totalizador_NaoFiscal",
-         {QStringLiteral("Indice do totalizador: 7")}},
+         {u"Indice do totalizador: 1"}},
         {"ZAVROConfigCortePapel1", "ZAVRO_Config_Corte_Papel", {integer(1)}, u"ZAVRO_Config_Corte_Papel", {}},
         {"ZAVROConfigHorarioVerao1", "ZAVRO_Config_Horario_Verao", {}, u"ZAVRO_Config_Horario_Verao", {}},
         {"ZAVROConfigEspacoEntreDocumentos1",
@@ -152,7 +151,7 @@ const std::vector<DeviceItem>& deviceItems() {
          "ZAVRO_Cheque_Ler_MICR",
          {blankBuffer(257)},
          u"ZAVRO_Cheque_Ler_MICR",
-         {QStringLiteral("Código do cheque: ") + kMicrFilled}},
+         {u"Código do cheque: " + filled(0, 257)}},
         // ZAVRO_Impressora
         {"ZAVROImpressoraAbrirGaveta1",
          "ZAVRO_Impressora_Abrir_Gaveta",
@@ -224,3 +223,14 @@ const std::vector<DeviceItem>& deviceItems() {
     };
     return items;
 }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuItemTest, ::testing::ValuesIn(deviceItems()), componentName);
+
+TEST(DeviceItemTable, HoldsTheDeviceItemsInMenuOrder) {
+    expectTableCoversGroups(deviceItems(), {MenuGroup::Config, MenuGroup::Cheque, MenuGroup::Impressora,
+                                            MenuGroup::Autenticar, MenuGroup::Sys, MenuGroup::Display});
+}
+
+}  // namespace

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-using PathArgumentsTest = FormTest;
+using PathArgumentsTest = RecordingFormTest;
 
 struct TextLength {
     const char* component;

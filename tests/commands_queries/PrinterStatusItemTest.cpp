@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-using PrinterStatusItemTest = FormTest;
+using PrinterStatusItemTest = RecordingFormTest;
 
 constexpr const char* kItem = "ZAVROObterEstadoImpressora1";
 

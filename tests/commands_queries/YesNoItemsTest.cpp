@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void PrintTo(const FlagCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class YesNoItemTest : public FormTest, public ::testing::WithParamInterface<FlagCase> {};
+class YesNoItemTest : public RecordingFormTest, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(YesNoItemTest, ShowsTheTextTheFlagSelects) {
     recording::script().outInteger = GetParam().stored;

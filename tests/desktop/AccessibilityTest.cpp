@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QTimer>
 
-#include "FormTest.h"
 #include "MenuTable.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QSet<QString> itemNames(QMenu* menu) {
     return names;
 }
 
-using AccessibilityTest = FormTest;
+using AccessibilityTest = RecordingFormTest;
 
 TEST_F(AccessibilityTest, EveryMenuItemIsNamedByItsCaption) {
     QAccessibleInterface* bar = accessibleOf(form->MainMenu1);
@@ -109,10 +109,10 @@ void PrintTo(const BoxCase& box, std::ostream* out) {
     *out << box.name;
 }
 
-class MessageBoxAccessibilityTest : public FormTest, public ::testing::WithParamInterface<BoxCase> {
+class MessageBoxAccessibilityTest : public RecordingFormTest, public ::testing::WithParamInterface<BoxCase> {
   protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RecordingFormTest::SetUp();
         setDialogPresenter(nullptr);
         form->show();
     }

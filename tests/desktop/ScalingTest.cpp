@@ -8,14 +8,14 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-class ScalingTest : public FormTest {
+class ScalingTest : public RecordingFormTest {
   protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RecordingFormTest::SetUp();
         form->show();
         click("ZAVROSerialAbrirPorta1");
     }

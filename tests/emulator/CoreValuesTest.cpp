@@ -4,8 +4,8 @@
 #include <string>
 
 #include "DecimalText.h"
+#include "DeviceStatus.h"
 #include "PrinterCondition.h"
-#include "StatusText.h"
 #include "TapeLayout.h"
 
 namespace zavro::emu {

@@ -1,43 +1,23 @@
 // Chooses every menu item in menu order on the bundled emulator: each one must give a
 // meaningful answer or a meaningful error, never "not supported", and never an error box.
-#include <gtest/gtest.h>
-
-#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "FormTest.h"
 #include "MenuTable.h"
-#include "RecordedDialogs.h"
-#include "Retorno.h"
-#include "TForm1.h"
 
 namespace {
 
-class AllItemsOnEmulatorTest : public ::testing::Test {
+// The shared form fixture on the real emulator, with a printer of its own in a temporary folder.
+class AllItemsOnEmulatorTest : public FormTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(stateFolder.isValid());
         qputenv("ZAVRO_EMU_DIR", QDir(stateFolder.path()).absolutePath().toLocal8Bit());
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        dialogs = std::make_unique<RecordedDialogs>(form.get());
-        setDialogPresenter(dialogs.get());
+        FormTest::SetUp();
     }
-    void TearDown() override {
-        setDialogPresenter(nullptr);
-        Form1 = nullptr;
-    }
-
-    void choose(const char* componentName) {
-        auto* item = form->findChild<QAction*>(QString::fromLatin1(componentName));
-        ASSERT_NE(item, nullptr) << componentName;
-        item->trigger();
-    }
-    QString row(std::size_t number) const { return form->Edits[number - 1]->text(); }
 
     QTemporaryDir stateFolder;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<RecordedDialogs> dialogs;
 };
 
 TEST_F(AllItemsOnEmulatorTest, EveryItemAnswersInMenuOrder) {
@@ -47,13 +27,13 @@ TEST_F(AllItemsOnEmulatorTest, EveryItemAnswersInMenuOrder) {
         SCOPED_TRACE(command.componentName);
         // The serial group closes the port on its way: open it again, and keep a day open for the rest.
         if (command.group != MenuGroup::Serial && !portReopened) {
-            choose("ZAVROSerialAbrirPorta1");
-            choose("ZAVRORelatorioFiscalAbrirDia1");
+            click("ZAVROSerialAbrirPorta1");
+            click("ZAVRORelatorioFiscalAbrirDia1");
             portReopened = true;
         }
         const std::size_t boxesBefore = dialogs->boxes.size();
         form->setRow(ResultRow::Comando, QString());
-        choose(command.componentName);
+        click(command.componentName);
         for (std::size_t i = boxesBefore; i < dialogs->boxes.size(); ++i) {
             EXPECT_EQ(dialogs->boxes[i].kind, ShownBox::Kind::Message)
                 << dialogs->boxes[i].text.toStdString();

@@ -1,15 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AtualizaRetorno.h"
 #include "EConvertError.h"
-#include "RecordingLibrary.h"
 #include "Retorno.h"
 
 namespace {
+
+// The status query handed to the refresh: answers from a script and notes what it was given.
+struct StatusScript {
+    std::optional<std::string> statusText;  // up to 20 bytes written; nullopt leaves the blanks
+    std::int32_t result = 0;
+    std::vector<std::string> buffersReceived;  // each buffer as it arrived, terminator included
+};
+StatusScript gStatus;
+
+std::int32_t scriptedStatusQuery(char* statusText) {
+    gStatus.buffersReceived.emplace_back(statusText, 21);
+    if (gStatus.statusText) {
+        std::memcpy(statusText, gStatus.statusText->data(),
+                    std::min<std::size_t>(gStatus.statusText->size(), 20));
+    }
+    return gStatus.result;
+}
 
 // Keeps the rows and the order in which they were written.
 class RecordedRows : public ResultRows {
@@ -27,13 +46,14 @@ class RecordedRows : public ResultRows {
 class AtualizaRetornoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        recording::reset();
+        gStatus = StatusScript{};
         Retorno = 0;
     }
     void refreshWith(const std::string& statusText) {
-        recording::script().statusText = statusText;
-        status::atualizaRetorno(rows, u"ZAVRO_Teste");
+        gStatus.statusText = statusText;
+        refresh();
     }
+    void refresh() { status::atualizaRetorno(rows, u"ZAVRO_Teste", scriptedStatusQuery); }
     RecordedRows rows;
 };
 
@@ -61,7 +81,7 @@ TEST_F(AtualizaRetornoTest, EmptiesEveryRowFirstAndWritesTheCommandLast) {
 }
 
 TEST_F(AtualizaRetornoTest, FailedStatusQueryLeavesTheStatusRowsEmpty) {
-    recording::script().statusQueryResult = 1;
+    gStatus.result = 1;
     refreshWith("00000000000000000000");
     EXPECT_EQ(rows[7], "ERRO");
     EXPECT_EQ(rows[1], "ZAVRO_Teste");
@@ -79,11 +99,8 @@ TEST_F(AtualizaRetornoTest, FailedCommandWithGoodStatusStillDecodes) {
 
 TEST_F(AtualizaRetornoTest, QueriesTheStatusOnceWithTwentyBlanks) {
     refreshWith("00000000000000000000");
-    const auto calls = recording::commandCalls(true);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].function, "ZAVRO_Obter_Estado_Impressora");
-    EXPECT_EQ(calls[0].arguments[0].size, 20u);
-    EXPECT_TRUE(calls[0].arguments[0].arrivedBlank);
+    ASSERT_EQ(gStatus.buffersReceived.size(), 1u);
+    EXPECT_EQ(gStatus.buffersReceived[0], std::string(20, ' ') + '\0');
 }
 
 struct ParameterCase {
@@ -146,9 +163,9 @@ class MalformedFieldTest : public AtualizaRetornoTest, public ::testing::WithPar
 
 TEST_P(MalformedFieldTest, StopsAtTheFieldAndLeavesLaterRowsEmpty) {
     const MalformedCase& c = GetParam();
-    recording::script().statusText = c.statusText;
+    gStatus.statusText = c.statusText;
     try {
-        status::atualizaRetorno(rows, u"ZAVRO_Teste");
+        refresh();
         FAIL() << "no conversion error";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.message(), QString::fromUtf16(c.message));
@@ -171,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"0000000000000000000Z", u"''$000Z'' is not a valid integer value", 5}));
 
 TEST_F(AtualizaRetornoTest, UntouchedBlanksFailAtTheFirstField) {
-    recording::script().statusText = std::nullopt;
+    gStatus.statusText = std::nullopt;
     Retorno = 3;
-    EXPECT_THROW(status::atualizaRetorno(rows, u"ZAVRO_Teste"), EConvertError);
+    EXPECT_THROW(refresh(), EConvertError);
     EXPECT_EQ(rows[7], "ERRO");
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(rows[n], "") << "T" << n;

@@ -5,7 +5,6 @@
 #include "Retorno.h"
 
 void FormTest::SetUp() {
-    recording::reset();
     Retorno = 0;
     form = std::make_unique<TForm1>();
     Form1 = form.get();

@@ -1,12 +1,13 @@
-// A fresh window on the recording double for each test, with recorded message boxes.
+// A fresh window for each test, with recorded message boxes. It stands on whatever library the
+// test program links: the recording double (RecordingFormTest) or the real emulator.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "RecordedDialogs.h"
-#include "RecordingLibrary.h"
 #include "TForm1.h"
 
 class FormTest : public ::testing::Test {

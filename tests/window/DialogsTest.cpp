@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ SeenBox closeNextBox(const std::function<void()>& open) {
     return seen;
 }
 
-class RealDialogsTest : public FormTest {
+class RealDialogsTest : public RecordingFormTest {
   protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RecordingFormTest::SetUp();
         setDialogPresenter(nullptr);
         form->show();
     }

@@ -2,11 +2,11 @@
 #include <QMenuBar>
 
 #include "ExpectedMenu.h"
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-using MenuTreeTest = FormTest;
+using MenuTreeTest = RecordingFormTest;
 
 // Walks the menu bar and lists every command item with the captions of the menus above it.
 void collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QAction*>>& items) {

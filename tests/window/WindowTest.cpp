@@ -1,11 +1,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "FormTest.h"
+#include "RecordingFormTest.h"
 
 namespace {
 
-using WindowTest = FormTest;
+using WindowTest = RecordingFormTest;
 
 TEST_F(WindowTest, IsTitledPlacedAtTheOriginAndCannotBeResized) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Exemplo de utilização DLL HL Zavro"));
@@ -69,6 +69,32 @@ TEST_F(WindowTest, ResultPanelRowsHaveTheirCaptionsPlacesAndNames) {
         // Labels must not run into their edits, whatever font stands in for Tahoma.
         EXPECT_LE(label->geometry().right(), edit->geometry().left());
     }
+}
+
+TEST_F(WindowTest, ALongRowCanBeClickedIntoWalkedThroughAndReadWholeInItsTooltip) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QString fiscal = QStringLiteral(
+        "Modo manufatura (Não-Fiscalizado) - Modo de operação normal - Erro de leitura/escrita da Memória "
+        "Fiscal - Período de vendas aberto - Cupom Fiscal aberto - ");
+    form->setRow(ResultRow::Fiscal, fiscal);
+    QLineEdit* edit = form->Edits[4];
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(fiscal), edit->width());
+    EXPECT_EQ(edit->toolTip(), fiscal);
+
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_End);
+    EXPECT_EQ(edit->cursorPosition(), fiscal.size());
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right);
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(edit->text(), fiscal);
+    EXPECT_EQ(edit->geometry(), QRect(130, 101, 535, 21));
+
+    form->setRow(ResultRow::Fiscal, QString());
+    EXPECT_EQ(edit->toolTip(), QString());
 }
 
 TEST_F(WindowTest, TypingIntoARowChangesNothing) {

@@ -6,7 +6,7 @@
 
 namespace zavro::emu {
 
-struct StatusFields {
+struct DeviceStatus {
     int parameterStatus = 0;  // 0..99
     int fieldInError = 0;     // 0..99, "00" when none
     std::uint16_t communication = 0;
@@ -18,6 +18,6 @@ struct StatusFields {
 inline constexpr std::size_t kStatusTextLength = 20;
 
 // Decimal for the first two fields, upper-case hexadecimal for the four words; no terminator.
-std::array<char, kStatusTextLength> formatStatusText(const StatusFields& fields);
+std::array<char, kStatusTextLength> formatStatusText(const DeviceStatus& fields);
 
 }  // namespace zavro::emu

@@ -1,10 +1,10 @@
-#include "OutputBuffer.h"
+#include "AnswerWriter.h"
 
 #include "Utf16.h"
 
 namespace zavro::emu::exports {
 
-OutputBuffer::OutputBuffer(char16_t* buffer) : buffer_(buffer) {
+AnswerWriter::AnswerWriter(char16_t* buffer) : buffer_(buffer) {
     if (buffer_ == nullptr) {
         return;
     }
@@ -13,7 +13,7 @@ OutputBuffer::OutputBuffer(char16_t* buffer) : buffer_(buffer) {
     }
 }
 
-bool OutputBuffer::write(std::string_view answer) {
+bool AnswerWriter::write(std::string_view answer) {
     const std::u16string text = toUtf16(answer);
     if (buffer_ == nullptr || text.size() > capacity_) {
         return false;

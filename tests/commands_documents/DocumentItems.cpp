@@ -1,18 +1,9 @@
-#include "DocumentCommandTable.h"
+#include "DocumentItems.h"
 
-#include "PatternPerArgument.h"
+#include "MenuItemSuite.h"
 
-void PrintTo(const DocumentCommand& command, std::ostream* out) {
-    *out << command.component;
-}
-
-recording::BufferFiller knownPatternFiller() {
-    return fillWithPatternPerArgument(
-        [](std::size_t index) -> std::u16string { return index == 0 ? u"0123456789" : u"WXYZ"; });
-}
-
-const std::vector<DocumentCommand>& documentCommands() {
-    static const std::vector<DocumentCommand> table = {
+const std::vector<ExpectedMenuItem>& documentItems() {
+    static const std::vector<ExpectedMenuItem> table = {
         // Serial
         {"ZAVROSerialAbrirPorta1",
          "ZAVRO_Serial_Abrir_Porta",
@@ -28,7 +19,7 @@ const std::vector<DocumentCommand>& documentCommands() {
          "ZAVRO_Serial_Abrir_PortaAD",
          {blankBuffer(8), blankBuffer(4)},
          u"ZAVRO_Serial_Abrir_PortaAD",
-         {u"Abrir PortaAD 01234567WXYZ"}},
+         {u"Abrir PortaAD " + filled(0, 8) + filled(1, 4)}},
         {"ZAVROSerialAbrirPortaEx1", "ZAVRO_Serial_Abrir_PortaEx", {}, u"ZAVRO_Serial_Abrir_PortaEx", {}},
         // No refresh: the new window's rows stay empty.
         {"ZAVROSerialFecharPorta1", "ZAVRO_Serial_Fechar_Porta", {}, u"", {}, false},
@@ -54,7 +45,7 @@ const std::vector<DocumentCommand>& documentCommands() {
          "ZAVRO_Fiscal_Obter_SubTotal",
          {blankBuffer(20)},
          u"ZAVRO_Fiscal_Obter_SubTotal",
-         {u"Subtotal: 01234567890123456789"}},
+         {u"Subtotal: " + filled(0, 20)}},
         {"ZAVROFiscalPagamento1",
          "ZAVRO_Fiscal_Pagamento",
          {text(u"1"), text(u"20000"), integer(3), text(u""), text(u"")},
@@ -111,7 +102,7 @@ const std::vector<DocumentCommand>& documentCommands() {
          "ZAVRO_Fiscal_Fechar_CupomEx",
          {blankBuffer(20)},
          u"ZAVRO_Fiscal_Fechar_CupomEx",
-         {u"Total do cupom: 01234567890123456789"}},
+         {u"Total do cupom: " + filled(0, 20)}},
         {"ZAVROFiscalFecharCupom1",
          "ZAVRO_Fiscal_Fechar_Cupom",
          {integer(1), integer(0)},
@@ -138,7 +129,7 @@ const std::vector<DocumentCommand>& documentCommands() {
          "ZAVRO_NaoFiscal_Obter_SubTotal",
          {blankBuffer(20)},
          u"ZAVRO_NaoFiscal_Obter_SubTotal",
-         {u"Subtotal: 01234567890123456789"}},
+         {u"Subtotal: " + filled(0, 20)}},
         {"ZAVRONaoFiscalDescontoAcrescimoItem1",
          "ZAVRO_NaoFiscal_Desconto_Acrescimo_Item",
          {text(u"9000"), integer(3), integer(1), integer(0)},
@@ -266,3 +257,13 @@ const std::vector<DocumentCommand>& documentCommands() {
     };
     return table;
 }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Documents, MenuItemTest, ::testing::ValuesIn(documentItems()), componentName);
+
+TEST(DocumentItemTable, HoldsTheSerialFiscalAndNonFiscalItemsInMenuOrder) {
+    expectTableCoversGroups(documentItems(), {MenuGroup::Serial, MenuGroup::Fiscal, MenuGroup::NaoFiscal});
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "StatusText.h"
+#include "DeviceStatus.h"
 
 namespace zavro::emu {
 
@@ -21,7 +21,7 @@ void putHex4(char* out, std::uint16_t value) {
 
 }  // namespace
 
-std::array<char, kStatusTextLength> formatStatusText(const StatusFields& fields) {
+std::array<char, kStatusTextLength> formatStatusText(const DeviceStatus& fields) {
     std::array<char, kStatusTextLength> text{};
     putDecimal2(text.data(), fields.parameterStatus);
     putDecimal2(text.data() + 2, fields.fieldInError);

@@ -6,10 +6,10 @@
 
 namespace zavro::emu::exports {
 
-class OutputBuffer {
+class AnswerWriter {
   public:
     // Measures N as the run of blanks the caller provided; a null pointer gives an invalid buffer.
-    explicit OutputBuffer(char16_t* buffer);
+    explicit AnswerWriter(char16_t* buffer);
 
     bool valid() const { return buffer_ != nullptr; }
     std::size_t capacity() const { return capacity_; }

@@ -1,0 +1,16 @@
+// The printer library the loader bound, looked at without calling any of its functions.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct LoadedLibrary {
+    QString path;                  // where the loader found libInterfaceZavro.so
+    QStringList missingFunctions;  // declared functions the library does not define
+
+    // The library as it is loaded in this process.
+    static LoadedLibrary inspect();
+};
+
+// "A biblioteca libInterfaceZavro.so carregada de <path> não tem estas funções: ..."
+QString missingFunctionsMessage(const LoadedLibrary& library);
