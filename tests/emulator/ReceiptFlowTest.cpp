@@ -49,7 +49,8 @@ const FlowCase kFlows[] = {
          ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"3", u"500", 2, u"", u""), 0);
          ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"1000", 2, u"", u""), 0);
      },
-     "00000000001447", "00000000000053", "00000000001497", "00000000000000", "00000000000100",
+     // Gross sales hold the surcharge, as the GT does.
+     "00000000001447", "00000000000053", "00000000001547", "00000000000000", "00000000000100",
      "00000000000050", "000000000000001547"},
     {"rounding_and_cancellations",
      [] {
@@ -309,6 +310,10 @@ TEST_F(ReceiptLifeTest, ZReductionMovesTheDayIntoFiscalMemory) {
     EXPECT_EQ(data.text().substr(0, 20), "CRZ:0001 COO:000002 ");
     EXPECT_NE(data.text().find("VB:00000000000350"), std::string::npos);
 
+    // One reduction a date: the day opens again only on the next date of the printer's clock.
+    EXPECT_NE(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    EXPECT_EQ(readStatus().execution, 0x080Fu);
+    advanceClock(10 * 3600);  // 00:03 of the next day
     ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
     Buffer second(20);
     ASSERT_EQ(ZAVRO_RelatorioFiscal_RZ(0, 0, 2, second.data()), 0);
