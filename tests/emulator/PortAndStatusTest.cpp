@@ -74,6 +74,20 @@ TEST_F(PortTest, AutoDetectFillsSpeedAndPort) {
     EXPECT_EQ(ZAVRO_Serial_Obter_Estado_Com(), 0);
 }
 
+TEST_F(PortTest, AutoDetectWithTooShortABufferOpensNothing) {
+    Buffer speed(8);
+    Buffer port(3);
+    EXPECT_NE(ZAVRO_Serial_Abrir_PortaAD(speed.data(), port.data()), 0);
+    const Status status = readStatus();
+    EXPECT_EQ(status.execution, 0x0210u);
+    EXPECT_EQ(status.field, "02");
+    EXPECT_EQ(status.communication, 0x0010u);  // still closed
+    EXPECT_EQ(speed.text(), "        ");
+    EXPECT_TRUE(port.guardIntact());
+    EXPECT_NE(ZAVRO_Serial_Obter_Estado_Com(), 0);
+    EXPECT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);  // neither open nor locked
+}
+
 TEST_F(PortTest, StatusQueryChangesNothing) {
     openPortAndDay();
     EXPECT_NE(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
