@@ -60,7 +60,7 @@ bool Device::ensureStore() {
     }
     const auto dir = ensureDirectory(folder_);
     if (!dir) {
-        storeError_ = "cannot create the folder " + folder_.string();
+        storeError_ = folder_.empty() ? kNoStateDirectory : "cannot create the folder " + folder_.string();
         memoryFailed_ = true;
         return false;
     }

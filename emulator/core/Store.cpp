@@ -139,7 +139,8 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::string& error) {
     std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) && !createFresh(file, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) &&
+        !createFresh(file, error)) {
         return nullptr;
     }
     auto store = connect(file, false, error);
