@@ -277,6 +277,9 @@ void decodeSettings(const KeyValueText& in, Settings& settings) {
     settings.storeNumber = in.number("store_number", settings.storeNumber);
     settings.currencySymbol = in.text("currency", settings.currencySymbol);
     settings.operatorName = in.text("operator");
+    if (settings.operatorName.empty()) {
+        settings.operatorName = kFactoryOperator;  // stores written before there was one
+    }
 }
 
 KeyValueText section(const StateSections& sections, const char* name) {
