@@ -279,7 +279,8 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     state.counters.grandTotalCents += total;
     change.print(fitColumns(zeroPadded(item.number, 3) + " " + item.code + " " + item.description));
     change.print(leftRight(formatQuantity(item.quantityMilli) + " " + item.unit + " X " +
-                               formatQuantity(item.unitPriceMilli) + " " + item.taxId,
+                               formatQuantity(item.unitPriceMilli) + " " +
+                               taxRateLabel(*state.settings.findTaxRate(item.taxId)),
                            formatMoney(total)));
     return CallResult::success();
 }
@@ -385,6 +386,10 @@ CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::s
     if (cents > kMaxDayTotalCents - paid ||
         changeAfter > kMaxDayTotalCents - change.state.day.totals.changeCents) {
         return fail(ExecutionCode::ValueTooLarge);
+    }
+    if (receipt->payments.empty()) {
+        // The first payment fixes the total: it is printed once, above the payments.
+        printAmountLine(change, "TOTAL R$", receipt->totalCents());
     }
     receipt->payments.push_back({method->description, description, cents});
     receipt->phase =
@@ -536,7 +541,6 @@ CallResult close(Change& change, std::int64_t& totalCents) {
     }
     totalCents = receipt->totalCents();
     addReceiptToDay(state, *receipt);
-    printAmountLine(change, "TOTAL R$", totalCents);
     printAmountLine(change, "TROCO R$", receipt->changeCents());
     for (const auto& line : receipt->messageLines) {
         change.print(line);

@@ -42,11 +42,12 @@ std::vector<std::string> xReadingLines(const DeviceState& state) {
         leftRight("GRANDE TOTAL", formatMoney(state.counters.grandTotalCents)),
     };
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
-        lines.push_back(leftRight("  aliquota " + rate, formatMoney(cents)));
+        const TaxRate* known = state.settings.findTaxRate(rate);
+        lines.push_back(leftRight("  ALIQUOTA " + (known ? taxRateLabel(*known) : rate), formatMoney(cents)));
     }
     for (const auto& field : counterFields()) {
         if (std::string(field.name) != "GT") {
-            lines.push_back(leftRight(std::string("  contador ") + field.name,
+            lines.push_back(leftRight(std::string("  CONTADOR ") + field.name,
                                       zeroPadded(state.counters.*field.member, 6)));
         }
     }
@@ -79,7 +80,10 @@ CallResult openDay(Change& change) {
         return CallResult::failure(ExecutionCode::DayOpeningRefused);
     }
     state.day = FiscalDay{true, change.now, {}, state.day.lastReductionAt};
+    // A piece of its own, ruled off like every document, though it takes no COO.
+    change.print(separator('='));
     change.print(leftRight("ABERTURA DO DIA", formatDateTime(change.now)));
+    printDocumentEnd(change);
     return CallResult::success();
 }
 
