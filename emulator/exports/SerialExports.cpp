@@ -45,8 +45,8 @@ int32_t ZAVRO_Serial_Abrir_PortaAD(char16_t* speedFound, char16_t* portFound) {
     }
     // The room of both answers is checked before the port is touched: a call that fails opens nothing.
     if (speedBuffer.capacity() < kSpeedWidth || portBuffer.capacity() < kPortWidth) {
-        return resultCode(device().reject(CallResult::badField(speedBuffer.capacity() < kSpeedWidth ? 1 : 2,
-                                                               ExecutionCode::FieldTooLong)));
+        return resultCode(device().reject(
+            CallResult::badField(speedBuffer.capacity() < kSpeedWidth ? 1 : 2, ExecutionCode::FieldTooLong)));
     }
     int speed = 0;
     int port = 0;
