@@ -31,7 +31,9 @@ CallResult cashDocument(Change& change, int totalizerIndex, const char* title, s
     if (cents <= 0) {
         return CallResult::failure(ExecutionCode::NullValue);
     }
-    if (cents > kMaxAmountCents) {
+    const auto day = state.day.totals.byTotalizerCents.find(totalizerIndex);
+    const std::int64_t sofar = day == state.day.totals.byTotalizerCents.end() ? 0 : day->second;
+    if (cents > kMaxAmountCents || cents > kMaxDayTotalCents - sofar) {
         return CallResult::failure(ExecutionCode::ValueTooLarge);
     }
     ++state.counters.coo;

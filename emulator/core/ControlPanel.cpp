@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Device.h"
+#include "PortLock.h"
 #include "StateDirectory.h"
 
 namespace zavro::emu {
@@ -12,11 +13,34 @@ ControlPanel::ControlPanel(std::filesystem::path folder, std::unique_ptr<Store> 
 
 std::unique_ptr<ControlPanel> ControlPanel::open(const std::filesystem::path& folder, std::string& error) {
     if (!ensureDirectory(folder)) {
-        error = "cannot create the folder " + folder.string();
+        error = folder.empty() ? kNoStateDirectory : folderProblem(folder);
+        if (error.empty()) {
+            error = "cannot create the folder " + folder.string();
+        }
         return nullptr;
     }
     auto store = Store::open(folder / kStoreFileName, error);
     if (!store) {
+        return nullptr;
+    }
+    return std::unique_ptr<ControlPanel>(new ControlPanel(folder, std::move(store)));
+}
+
+std::unique_ptr<ControlPanel> ControlPanel::openExisting(const std::filesystem::path& folder,
+                                                         std::string& error) {
+    error = folderProblem(folder);
+    if (!error.empty()) {
+        return nullptr;
+    }
+    std::error_code ignored;
+    const auto file = folder / kStoreFileName;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+        error = "no printer in " + folder.string() + " yet: " + kStoreFileName + " is missing";
+        return nullptr;
+    }
+    auto store = Store::open(file, error);
+    if (!store) {
+        error = file.string() + ": " + error;
         return nullptr;
     }
     return std::unique_ptr<ControlPanel>(new ControlPanel(folder, std::move(store)));
@@ -44,8 +68,23 @@ bool ControlPanel::state(DeviceState& out) {
     return store_->load(out);
 }
 
-bool ControlPanel::factoryReset() {
-    return store_->factoryReset();
+bool ControlPanel::factoryReset(std::string& error) {
+    PortLock port(folder_ / kLockFileName);
+    switch (port.acquire()) {
+        case PortLock::Outcome::Acquired:
+            break;
+        case PortLock::Outcome::HeldElsewhere:
+            error = "a program holds the printer's port: close it (or the program) first";
+            return false;
+        case PortLock::Outcome::Failed:
+            error = "cannot take the printer's port lock";
+            return false;
+    }
+    if (!store_->factoryReset()) {
+        error = "the store refused the reset";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zavro::emu

@@ -13,13 +13,19 @@ namespace zavro::emu {
 
 class ControlPanel {
   public:
-    // nullopt-like: nullptr with `error` set when the store cannot be opened or is refused.
+    // nullptr with `error` set when the store cannot be opened or is refused. A folder and store
+    // that are missing are created; see openExisting() for a look that creates nothing.
     static std::unique_ptr<ControlPanel> open(const std::filesystem::path& folder, std::string& error);
+    // The printer that is there, or nullptr with `error` naming what is wrong: a missing or
+    // mistyped folder is an error, never a new printer.
+    static std::unique_ptr<ControlPanel> openExisting(const std::filesystem::path& folder,
+                                                      std::string& error);
 
     // One transaction: the library sees the change at its next call.
     bool changePrinter(const std::function<void(PrinterCondition&)>& edit);
     bool state(DeviceState& out);
-    bool factoryReset();
+    // Refused (false, `error` set) while a program holds the port: it would lose its GT under it.
+    bool factoryReset(std::string& error);
     Store& store() { return *store_; }
     const std::filesystem::path& folder() const { return folder_; }
 

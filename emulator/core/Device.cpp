@@ -60,7 +60,7 @@ bool Device::ensureStore() {
     }
     const auto dir = ensureDirectory(folder_);
     if (!dir) {
-        storeError_ = "cannot create the folder " + folder_.string();
+        storeError_ = folder_.empty() ? kNoStateDirectory : "cannot create the folder " + folder_.string();
         memoryFailed_ = true;
         return false;
     }
@@ -211,15 +211,37 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
 CallResult Device::commit(Change& change) {
     DeviceState& next = change.state;
     next.day.totals.lines.total += static_cast<std::int64_t>(change.printed.size());
-    if (next.counters.coo != state_.counters.coo) {
+    const bool newDocument = next.counters.coo != state_.counters.coo;
+    if (newDocument) {
         next.lastDocument = {documentKind(state_.counters, next.counters), next.counters.coo, change.now};
     }
-    const bool saved =
-        store_->save(change.state) &&
-        (change.printed.empty() ||
-         store_->appendJournal(change.state.counters.coo, change.now, joinLines(change.printed))) &&
-        (!change.reduction || store_->appendFiscalMemory(*change.reduction)) && store_->commit();
+    // Anything printed after a receipt's close makes it no longer the last document.
+    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == state_.lastReceipt.coo) {
+        next.lastReceipt.lastPrinted = false;
+    }
+    const bool saved = store_->save(change.state) &&
+                       (change.printed.empty() || store_->appendJournal(change.state.counters.coo, change.now,
+                                                                        joinLines(change.printed))) &&
+                       (!change.reduction || store_->appendFiscalMemory(*change.reduction));
     if (!saved) {
+        store_->rollback();
+        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+    }
+    // The paper goes first: a document that cannot be printed is not issued at all.
+    const Tape tape(folder_ / kTapeFileName);
+    const Tape slips(folder_ / kSlipFileName);
+    const auto tapeBefore = tape.appendUndoable(change.printed);
+    const auto slipsBefore = tapeBefore ? slips.appendUndoable(change.slip) : std::nullopt;
+    if (!tapeBefore || !slipsBefore) {
+        if (tapeBefore) {
+            tape.cutBack(*tapeBefore);
+        }
+        store_->rollback();
+        return printFailure();
+    }
+    if (!store_->commit()) {
+        tape.cutBack(*tapeBefore);
+        slips.cutBack(*slipsBefore);
         store_->rollback();
         return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
     }
@@ -228,12 +250,22 @@ CallResult Device::commit(Change& change) {
         ++change.state.fiscalMemoryRecords;
     }
     state_ = std::move(change.state);
-    // The journal in the store is the record; the tape file is the paper a user reads.
-    Tape(folder_ / kTapeFileName).append(change.printed);
-    if (!change.slip.empty()) {
-        Tape(folder_ / kSlipFileName).append(change.slip);
-    }
     return finish(CallResult::success(), CommunicationStatus::Open);
+}
+
+// The paper could not be written: the print-error bit is set (and kept, like the hardware's,
+// until `zavro-emu print-error off`), and the command fails having changed nothing else.
+CallResult Device::printFailure() {
+    DeviceState flagged = state_;
+    flagged.printer.printError = true;
+    if (store_->begin()) {
+        if (store_->save(flagged) && store_->commit()) {
+            state_ = std::move(flagged);
+        } else {
+            store_->rollback();
+        }
+    }
+    return finish(CallResult::failure(ExecutionCode::PrintError), CommunicationStatus::Open);
 }
 
 CallResult Device::read(const Reading& reading) {

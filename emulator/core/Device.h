@@ -65,6 +65,7 @@ class Device {
     bool ensureStore();
     std::optional<CallResult> precheck(Needs needs);
     CallResult commit(Change& change);
+    CallResult printFailure();
 
     std::filesystem::path folder_;
     Clock clock_;

@@ -32,10 +32,18 @@ void printDocumentFooter(Change& change) {
     change.print(leftRight("CCF:" + zeroPadded(counters.ccf, 6) + " GNF:" + zeroPadded(counters.gnf, 6),
                            "CRZ:" + zeroPadded(counters.crz, 4)));
     change.print(leftRight("ZAVRO EMULADOR", formatDateTime(change.now)));
+    printDocumentEnd(change);
+}
+
+void printDocumentEnd(Change& change) {
     change.print(separator('='));
-    for (int i = 0; i < std::max(1, state.settings.documentSpacing); ++i) {
+    for (int i = 0; i < std::max(1, change.state.settings.documentSpacing); ++i) {
         change.print("");
     }
+}
+
+std::string taxRateLabel(const TaxRate& rate) {
+    return rate.basisPoints > 0 ? rate.id + " " + formatMoney(rate.basisPoints) + "%" : rate.id;
 }
 
 }  // namespace zavro::emu

@@ -10,8 +10,14 @@
 
 namespace zavro::emu {
 
+// The largest amounts the totalizers' fields hold: 14 digits for a day total, 18 for the GT.
+inline constexpr std::int64_t kMaxDayTotalCents = 99'999'999'999'999;
+inline constexpr std::int64_t kMaxGrandTotalCents = 999'999'999'999'999'999;
+
 struct DayTotals {
-    std::int64_t grossCents = 0;  // every item registered, later cancellations included
+    // Every item registered (later cancellations included) and every surcharge of a closed
+    // receipt: exactly what the GT grew by over the day.
+    std::int64_t grossCents = 0;
     std::int64_t cancelledCents = 0;
     std::int64_t discountCents = 0;
     std::int64_t surchargeCents = 0;
@@ -21,13 +27,20 @@ struct DayTotals {
     std::int64_t itemsSold = 0;                          // fiscal items registered
     PrintedLines lines;
 
-    std::int64_t netCents() const { return grossCents - cancelledCents - discountCents + surchargeCents; }
+    // Surcharges are part of the gross sales already.
+    std::int64_t netCents() const { return grossCents - cancelledCents - discountCents; }
 };
 
 struct FiscalDay {
     bool open = false;
     std::time_t openedAt = 0;
     DayTotals totals;
+    std::time_t lastReductionAt = 0;  // when the last Z was made; 0 before any
 };
+
+// Whether `cents` more of gross sales still fit the day's gross total and the GT.
+inline bool grossFits(const DayTotals& totals, std::int64_t grandTotalCents, std::int64_t cents) {
+    return cents <= kMaxDayTotalCents - totals.grossCents && cents <= kMaxGrandTotalCents - grandTotalCents;
+}
 
 }  // namespace zavro::emu

@@ -1,5 +1,7 @@
 #include "NonFiscalCommands.h"
 
+#include <map>
+
 #include "DecimalText.h"
 #include "DocumentTape.h"
 #include "TapeLayout.h"
@@ -365,9 +367,15 @@ CallResult close(Change& change) {
     if (receipt->phase != ReceiptPhase::Paid) {
         return fail(ExecutionCode::BeforePayments);
     }
+    std::map<int, std::int64_t> totals = state.day.totals.byTotalizerCents;
     for (const auto& item : receipt->items) {
-        state.day.totals.byTotalizerCents[totalizerOf(item)] += item.netCents();
+        std::int64_t& total = totals[totalizerOf(item)];
+        if (item.netCents() > kMaxDayTotalCents - total) {
+            return fail(ExecutionCode::ValueTooLarge);  // the totalizer's field would overflow
+        }
+        total += item.netCents();
     }
+    state.day.totals.byTotalizerCents = std::move(totals);
     printAmount(change, "TOTAL R$", receipt->totalCents());
     printAmount(change, "TROCO R$", receipt->changeCents());
     printDocumentFooter(change);

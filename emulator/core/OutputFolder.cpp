@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,52 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// What is at `name` may be replaced only when it is a regular file or nothing: a link, a folder or
+// a device there makes the write fail. With `keep`, its bytes are read into `content` first.
+bool readExisting(int folder, const std::string& name, bool keep, std::string& content) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return false;
+    }
+    if (!keep) {
+        return true;
+    }
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char block[8192];
+    ssize_t n = 0;
+    while ((n = ::read(fd, block, sizeof block)) > 0) {
+        content.append(block, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return n == 0;
+}
+
+// Writes a temporary file next to `name` and renames it into place: a reader never sees half a
+// file, and a hard link at `name` is replaced, never written through.
+bool replaceWith(int folder, const std::string& name, std::string_view bytes) {
+    static unsigned sequence = 0;
+    const std::string temporary =
+        "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
+    const int fd =
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0) {
+        return true;
+    }
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return false;
+}
+
 }  // namespace
 
 OutputFolder::OutputFolder(std::filesystem::path deviceFolder) : deviceFolder_(std::move(deviceFolder)) {}
@@ -66,14 +113,11 @@ bool OutputFolder::write(const OutputPath& path, std::string_view bytes, bool ap
     if (folder < 0) {
         return false;
     }
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    const int fd = ::openat(folder, path.name.c_str(), flags, 0644);
+    std::string content;
+    const bool ok =
+        readExisting(folder, path.name, append, content) && replaceWith(folder, path.name, content += bytes);
     ::close(folder);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeAll(fd, bytes);
-    return ::close(fd) == 0 && written;
+    return ok;
 }
 
 bool OutputFolder::exists(const OutputPath& path) const {

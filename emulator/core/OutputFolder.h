@@ -16,7 +16,8 @@ class OutputFolder {
   public:
     explicit OutputFolder(std::filesystem::path deviceFolder);
 
-    // Creates the missing folders, then writes (or appends) the bytes. False on any failure.
+    // Creates the missing folders, then writes (or appends) the bytes through a temporary file
+    // renamed into place. False on any failure, with what was there left as it was.
     bool write(const OutputPath& path, std::string_view bytes, bool append = false) const;
     // A regular file is there (a link is not a file).
     bool exists(const OutputPath& path) const;

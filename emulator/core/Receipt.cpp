@@ -2,6 +2,13 @@
 
 namespace zavro::emu {
 
+namespace {
+
+// The product of two 14-digit amounts does not fit 64 bits.
+__extension__ typedef __int128 WideCents;
+
+}  // namespace
+
 std::int64_t ReceiptItem::netCents() const {
     if (fullyCancelled()) {
         return 0;
@@ -32,6 +39,48 @@ std::int64_t Receipt::paidCents() const {
 std::int64_t Receipt::changeCents() const {
     const std::int64_t excess = paidCents() - totalCents();
     return excess > 0 ? excess : 0;
+}
+
+std::int64_t Receipt::surchargeCents() const {
+    std::int64_t sum = subtotalAdjustment.discount ? 0 : subtotalAdjustment.cents;
+    for (const auto& item : items) {
+        sum += item.fullyCancelled() || item.adjustment.discount ? 0 : item.adjustment.cents;
+    }
+    return sum;
+}
+
+std::int64_t Receipt::discountCents() const {
+    std::int64_t sum = subtotalAdjustment.discount ? subtotalAdjustment.cents : 0;
+    for (const auto& item : items) {
+        sum += item.fullyCancelled() || !item.adjustment.discount ? 0 : item.adjustment.cents;
+    }
+    return sum;
+}
+
+std::map<std::string, std::int64_t> Receipt::netByTaxRate() const {
+    std::map<std::string, std::int64_t> shares;
+    for (const auto& item : items) {
+        if (!item.fullyCancelled()) {
+            shares[item.taxId] += item.netCents();
+        }
+    }
+    const std::int64_t base = itemsNetCents();
+    const std::int64_t adjustment = subtotalAdjustment.signedCents();
+    if (adjustment == 0 || base <= 0) {
+        return shares;
+    }
+    std::int64_t spread = 0;
+    auto largest = shares.begin();
+    for (auto it = shares.begin(); it != shares.end(); ++it) {
+        largest = it->second > largest->second ? it : largest;
+    }
+    for (auto& [rate, cents] : shares) {
+        const auto part = static_cast<std::int64_t>(static_cast<WideCents>(adjustment) * cents / base);
+        spread += part;
+        cents += part;
+    }
+    largest->second += adjustment - spread;
+    return shares;
 }
 
 const ReceiptItem* Receipt::lastItem() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,19 +59,24 @@ struct Receipt {
     std::int64_t totalCents() const;  // what the customer owes
     std::int64_t paidCents() const;
     std::int64_t changeCents() const;
+    // Surcharges of the items and the subtotal: they enter gross sales and the GT at the close.
+    std::int64_t surchargeCents() const;
+    std::int64_t discountCents() const;
+    // The total split over the tax rates: each standing item's net value, and the subtotal's
+    // adjustment spread in proportion to it, cut towards zero; the cents left over go to the rate
+    // with the largest share (the first by id on a tie). The parts add up to totalCents().
+    std::map<std::string, std::int64_t> netByTaxRate() const;
     const ReceiptItem* lastItem() const;
     ReceiptItem* lastItem();
 };
 
 // What a later "cancel the last receipt" needs to know about the receipt closed last.
 struct LastReceipt {
-    bool cancellable = false;
+    bool cancellable = false;  // closed in the open day and not cancelled yet
     std::int64_t coo = 0;
     std::int64_t ccf = 0;
     std::int64_t totalCents = 0;
-    std::int64_t itemsNetCents = 0;  // before the subtotal adjustment
-    std::int64_t discountCents = 0;  // item and subtotal discounts together
-    std::int64_t surchargeCents = 0;
+    bool lastPrinted = false;  // nothing was printed since its close
 };
 
 }  // namespace zavro::emu

@@ -1,5 +1,7 @@
 #include "ReceiptCommands.h"
 
+#include <algorithm>
+
 #include "DecimalText.h"
 #include "DocumentTape.h"
 #include "FiscalMemoryRecord.h"
@@ -108,18 +110,35 @@ CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
     return CallResult::success();
 }
 
-CallResult cancelLastReceipt(Change& change) {
-    DeviceState& state = change.state;
-    LastReceipt& last = state.lastReceipt;
-    if (!last.cancellable) {
+// The receipt closed last may be cancelled while it is still the last thing printed, and only
+// without a standing credit/debit voucher: that would have to be reversed first.
+CallResult checkLastReceiptCancellable(const DeviceState& state) {
+    const LastReceipt& last = state.lastReceipt;
+    if (!last.cancellable || !state.closedReceipt || state.closedReceipt->coo != last.coo) {
         return fail(ExecutionCode::LastReceiptNotFound);
     }
+    const Voucher& voucher = state.voucher;
+    if (voucher.issued && voucher.receiptCoo == last.coo) {
+        return fail(ExecutionCode::VoucherCancellationNeeded);
+    }
+    return last.lastPrinted ? CallResult::success() : fail(ExecutionCode::CannotCancelLastReceipt);
+}
+
+// The whole receipt goes to "cancelled" and leaves the rates; its discounts and surcharges stay
+// in their totals, which never go down.
+CallResult cancelLastReceipt(Change& change) {
+    DeviceState& state = change.state;
+    if (auto allowed = checkLastReceiptCancellable(state); !allowed.ok()) {
+        return allowed;
+    }
+    LastReceipt& last = state.lastReceipt;
     ++state.counters.coo;
     ++state.counters.cfc;
     DayTotals& totals = state.day.totals;
-    totals.cancelledCents += last.itemsNetCents;
-    totals.discountCents -= last.discountCents;
-    totals.surchargeCents -= last.surchargeCents;
+    totals.cancelledCents += last.totalCents;
+    for (const auto& [rate, cents] : state.closedReceipt->netByTaxRate()) {
+        totals.byTaxRateCents[rate] -= cents;
+    }
     printDocumentHeader(change, "CANCELAMENTO");
     change.print("COO do cupom cancelado: " + zeroPadded(last.coo, 6));
     printAmountLine(change, "TOTAL CANCELADO R$", last.totalCents);
@@ -149,22 +168,27 @@ CallResult receiptForItemCancel(Change& change, Receipt*& receipt) {
     return requireSelling(*receipt);
 }
 
-void addAdjustmentsToDay(DayTotals& totals, const Receipt& receipt, std::int64_t& discounts,
-                         std::int64_t& surcharges) {
-    discounts = 0;
-    surcharges = 0;
-    auto add = [&](const Adjustment& adjustment) {
-        (adjustment.discount ? discounts : surcharges) += adjustment.cents;
-    };
-    for (const auto& item : receipt.items) {
-        if (!item.fullyCancelled()) {
-            add(item.adjustment);
-            totals.byTaxRateCents[item.taxId] += item.netCents();
-        }
-    }
-    add(receipt.subtotalAdjustment);
-    totals.discountCents += discounts;
+// What a closed receipt adds to the day: its surcharges to gross sales and the GT, its
+// adjustments, its change, and its total spread over the rates.
+void addReceiptToDay(DeviceState& state, const Receipt& receipt) {
+    DayTotals& totals = state.day.totals;
+    const std::int64_t surcharges = receipt.surchargeCents();
+    totals.grossCents += surcharges;
+    state.counters.grandTotalCents += surcharges;
     totals.surchargeCents += surcharges;
+    totals.discountCents += receipt.discountCents();
+    totals.changeCents += receipt.changeCents();
+    for (const auto& [rate, cents] : receipt.netByTaxRate()) {
+        totals.byTaxRateCents[rate] += cents;
+    }
+}
+
+// Refuses a sale or surcharge that would push the gross sales or the GT past their fields,
+// counting the surcharges that the receipt will add when it closes.
+CallResult checkGrossRoom(const DeviceState& state, const Receipt& receipt, std::int64_t cents) {
+    return grossFits(state.day.totals, state.counters.grandTotalCents, receipt.surchargeCents() + cents)
+               ? CallResult::success()
+               : fail(ExecutionCode::ValueTooLarge);
 }
 
 }  // namespace
@@ -236,6 +260,9 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     if (total == 0) {
         return fail(ExecutionCode::ValueTooSmall);
     }
+    if (auto room = checkGrossRoom(state, *receipt, total); !room.ok()) {
+        return room;
+    }
     ReceiptItem item;
     item.number = static_cast<int>(receipt->items.size()) + 1;
     item.code = sale.code;
@@ -252,7 +279,8 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     state.counters.grandTotalCents += total;
     change.print(fitColumns(zeroPadded(item.number, 3) + " " + item.code + " " + item.description));
     change.print(leftRight(formatQuantity(item.quantityMilli) + " " + item.unit + " X " +
-                               formatQuantity(item.unitPriceMilli) + " " + item.taxId,
+                               formatQuantity(item.unitPriceMilli) + " " +
+                               taxRateLabel(*state.settings.findTaxRate(item.taxId)),
                            formatMoney(total)));
     return CallResult::success();
 }
@@ -298,6 +326,9 @@ CallResult adjustItem(Change& change, const AdjustmentRequest& request) {
     if (auto amount = adjustmentAmount(request, item.grossCents - item.cancelledCents, cents); !amount.ok()) {
         return amount;
     }
+    if (auto room = checkGrossRoom(change.state, *receipt, request.discount ? 0 : cents); !room.ok()) {
+        return room;
+    }
     item.adjustment = {request.discount, cents};
     printAmountLine(change, adjustmentLabel(request.discount) + " item " + zeroPadded(item.number, 3),
                     item.adjustment.signedCents());
@@ -318,6 +349,9 @@ CallResult adjustSubtotal(Change& change, const AdjustmentRequest& request) {
     std::int64_t cents = 0;
     if (auto amount = adjustmentAmount(request, receipt->itemsNetCents(), cents); !amount.ok()) {
         return amount;
+    }
+    if (auto room = checkGrossRoom(change.state, *receipt, request.discount ? 0 : cents); !room.ok()) {
+        return room;
     }
     receipt->subtotalAdjustment = {request.discount, cents};
     printAmountLine(change, adjustmentLabel(request.discount) + " subtotal",
@@ -346,6 +380,16 @@ CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::s
     }
     if (cents <= 0) {
         return fail(ExecutionCode::InvalidPaidValue);
+    }
+    const std::int64_t paid = receipt->paidCents();
+    const std::int64_t changeAfter = std::max<std::int64_t>(0, paid + cents - receipt->totalCents());
+    if (cents > kMaxDayTotalCents - paid ||
+        changeAfter > kMaxDayTotalCents - change.state.day.totals.changeCents) {
+        return fail(ExecutionCode::ValueTooLarge);
+    }
+    if (receipt->payments.empty()) {
+        // The first payment fixes the total: it is printed once, above the payments.
+        printAmountLine(change, "TOTAL R$", receipt->totalCents());
     }
     receipt->payments.push_back({method->description, description, cents});
     receipt->phase =
@@ -496,14 +540,8 @@ CallResult close(Change& change, std::int64_t& totalCents) {
         return fail(ExecutionCode::BeforePayments);
     }
     totalCents = receipt->totalCents();
-    const std::int64_t change_ = receipt->changeCents();
-    std::int64_t discounts = 0;
-    std::int64_t surcharges = 0;
-    addAdjustmentsToDay(state.day.totals, *receipt, discounts, surcharges);
-    state.counters.grandTotalCents += surcharges;  // items entered the GT when sold
-    state.day.totals.changeCents += change_;
-    printAmountLine(change, "TOTAL R$", totalCents);
-    printAmountLine(change, "TROCO R$", change_);
+    addReceiptToDay(state, *receipt);
+    printAmountLine(change, "TROCO R$", receipt->changeCents());
     for (const auto& line : receipt->messageLines) {
         change.print(line);
     }
@@ -511,8 +549,7 @@ CallResult close(Change& change, std::int64_t& totalCents) {
         change.print(fitColumns(state.settings.applicationName + " " + state.settings.applicationVersion));
     }
     printDocumentFooter(change);
-    state.lastReceipt = {true,      receipt->coo, receipt->ccf, totalCents, receipt->itemsNetCents(),
-                         discounts, surcharges};
+    state.lastReceipt = {true, receipt->coo, receipt->ccf, totalCents, true};
     state.closedReceipt = std::move(*receipt);
     state.receipt.reset();
     state.document = OpenDocument::None;

@@ -1,5 +1,7 @@
 #include "ReportCommands.h"
 
+#include <ctime>
+
 #include "DecimalText.h"
 #include "DocumentTape.h"
 #include "TapeLayout.h"
@@ -11,6 +13,13 @@ namespace {
 CallResult requireNoDocument(const DeviceState& state) {
     return state.document == OpenDocument::None ? CallResult::success()
                                                 : CallResult::failure(ExecutionCode::InvalidForDocument);
+}
+
+// The local calendar date, as a number that grows with it.
+long calendarDay(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return (local.tm_year + 1900L) * 10'000L + (local.tm_mon + 1L) * 100L + local.tm_mday;
 }
 
 void printTotals(Change& change, const DeviceState& state) {
@@ -33,11 +42,12 @@ std::vector<std::string> xReadingLines(const DeviceState& state) {
         leftRight("GRANDE TOTAL", formatMoney(state.counters.grandTotalCents)),
     };
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
-        lines.push_back(leftRight("  aliquota " + rate, formatMoney(cents)));
+        const TaxRate* known = state.settings.findTaxRate(rate);
+        lines.push_back(leftRight("  ALIQUOTA " + (known ? taxRateLabel(*known) : rate), formatMoney(cents)));
     }
     for (const auto& field : counterFields()) {
         if (std::string(field.name) != "GT") {
-            lines.push_back(leftRight(std::string("  contador ") + field.name,
+            lines.push_back(leftRight(std::string("  CONTADOR ") + field.name,
                                       zeroPadded(state.counters.*field.member, 6)));
         }
     }
@@ -64,8 +74,16 @@ CallResult openDay(Change& change) {
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
-    state.day = FiscalDay{true, change.now, {}};
+    // One reduction a date: the day cannot open again on (or, clock set back, before) the
+    // date of the last Z.
+    if (state.counters.crz > 0 && calendarDay(change.now) <= calendarDay(state.day.lastReductionAt)) {
+        return CallResult::failure(ExecutionCode::DayOpeningRefused);
+    }
+    state.day = FiscalDay{true, change.now, {}, state.day.lastReductionAt};
+    // A piece of its own, ruled off like every document, though it takes no COO.
+    change.print(separator('='));
     change.print(leftRight("ABERTURA DO DIA", formatDateTime(change.now)));
+    printDocumentEnd(change);
     return CallResult::success();
 }
 
@@ -104,7 +122,7 @@ CallResult zReduction(Change& change, std::int64_t& crz) {
     printDocumentHeader(change, "REDUCAO Z");
     printTotals(change, state);
     printDocumentFooter(change);
-    state.day = FiscalDay{};
+    state.day = FiscalDay{false, 0, {}, change.now};
     state.lastReceipt.cancellable = false;  // a receipt of a closed day can no longer be cancelled
     crz = state.counters.crz;
     return CallResult::success();

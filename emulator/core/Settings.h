@@ -47,6 +47,9 @@ struct BarcodeSetting {
     bool enabled = true;
 };
 
+// The operator a printer leaves the factory with, until Config_Operador names one.
+inline constexpr const char* kFactoryOperator = "OPERADOR";
+
 struct Settings {
     std::vector<TaxRate> taxRates;
     std::vector<PaymentMethod> paymentMethods;
@@ -59,7 +62,7 @@ struct Settings {
     int ecfNumber = 1;
     int storeNumber = 1;
     std::string currencySymbol = "R$";
-    std::string operatorName;
+    std::string operatorName = kFactoryOperator;
     int cashDesk = 0;
     std::vector<NonFiscalTotalizer> nonFiscalTotalizers;
     std::vector<ManagementReport> managementReports;

@@ -66,9 +66,8 @@ KeyValueText encodeDay(const DeviceState& state) {
     out.set("last.coo", state.lastReceipt.coo);
     out.set("last.ccf", state.lastReceipt.ccf);
     out.set("last.total", state.lastReceipt.totalCents);
-    out.set("last.items_net", state.lastReceipt.itemsNetCents);
-    out.set("last.discount", state.lastReceipt.discountCents);
-    out.set("last.surcharge", state.lastReceipt.surchargeCents);
+    out.set("last.last_printed", state.lastReceipt.lastPrinted);
+    out.set("last_z_at", static_cast<std::int64_t>(state.day.lastReductionAt));
     return out;
 }
 
@@ -103,9 +102,8 @@ void decodeDay(const KeyValueText& in, DeviceState& state) {
     state.lastReceipt.coo = in.integer("last.coo");
     state.lastReceipt.ccf = in.integer("last.ccf");
     state.lastReceipt.totalCents = in.integer("last.total");
-    state.lastReceipt.itemsNetCents = in.integer("last.items_net");
-    state.lastReceipt.discountCents = in.integer("last.discount");
-    state.lastReceipt.surchargeCents = in.integer("last.surcharge");
+    state.lastReceipt.lastPrinted = in.flag("last.last_printed");
+    state.day.lastReductionAt = static_cast<std::time_t>(in.integer("last_z_at"));
 }
 
 void encodeItem(KeyValueText& out, std::size_t i, const ReceiptItem& item) {
@@ -279,6 +277,9 @@ void decodeSettings(const KeyValueText& in, Settings& settings) {
     settings.storeNumber = in.number("store_number", settings.storeNumber);
     settings.currencySymbol = in.text("currency", settings.currencySymbol);
     settings.operatorName = in.text("operator");
+    if (settings.operatorName.empty()) {
+        settings.operatorName = kFactoryOperator;  // stores written before there was one
+    }
 }
 
 KeyValueText section(const StateSections& sections, const char* name) {

@@ -1,5 +1,7 @@
 #include "StateDirectory.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -24,11 +26,31 @@ std::filesystem::path stateDirectoryFromEnvironment() {
     if (auto home = nonEmptyVariable("HOME"); !home.empty()) {
         return home / ".local" / "state" / "zavro-emu";
     }
-    // No home at all (a bare service account): stay in the working folder rather than fail.
-    return std::filesystem::path(".zavro-emu");
+    return {};
+}
+
+std::string folderProblem(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return kNoStateDirectory;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(folder, error);
+    if (!std::filesystem::exists(status)) {
+        return folder.string() + " does not exist: there is no printer there";
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return folder.string() + " is a file, not a folder";
+    }
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) {
+        return folder.string() + " is a folder this user cannot read";
+    }
+    return {};
 }
 
 std::optional<std::filesystem::path> ensureDirectory(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return std::nullopt;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {

@@ -3,13 +3,24 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zavro::emu {
 
 inline constexpr const char* kStateDirVariable = "ZAVRO_EMU_DIR";
 
-// The folder from the environment, without touching the disk.
+// The folder from the environment, without touching the disk. Empty when none of ZAVRO_EMU_DIR,
+// XDG_STATE_HOME and HOME is set: the printer then refuses to start rather than settle wherever
+// the program happens to run.
 std::filesystem::path stateDirectoryFromEnvironment();
+
+// Why there is no folder, for the user: names the variables to set.
+inline constexpr const char* kNoStateDirectory =
+    "no folder for the printer: set ZAVRO_EMU_DIR, XDG_STATE_HOME or HOME";
+
+// What is wrong with an existing printer folder for reading it ("… is a file, not a folder"),
+// or an empty text when it is a readable folder. Creates nothing.
+std::string folderProblem(const std::filesystem::path& folder);
 
 // Creates the folder (and its parents) when missing; nullopt when it cannot be made.
 std::optional<std::filesystem::path> ensureDirectory(const std::filesystem::path& folder);

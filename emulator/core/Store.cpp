@@ -1,5 +1,9 @@
 #include "Store.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace zavro::emu {
@@ -82,11 +86,9 @@ Store::~Store() {
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::string& error) {
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(file, ignored);
+std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool create, std::string& error) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
@@ -94,24 +96,65 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     }
     std::unique_ptr<Store> store(new Store(db));
     sqlite3_busy_timeout(db, 5000);
-    const std::int64_t tables = singleInteger(db, "SELECT count(*) FROM sqlite_master", -1);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "the store is read-only";
+        return nullptr;
+    }
+    return store;
+}
+
+bool Store::setUp(std::string& error) {
+    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=FULL") || !prepare()) {
+        error = "cannot set up the store: " + std::string(sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+// A new store is written whole under a name of its own and only then linked into place, so a
+// file found at the store's name is always a complete store or something to refuse.
+bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path fresh = file.string() + ".new-" + std::to_string(::getpid());
+    std::error_code ignored;
+    std::filesystem::remove(fresh, ignored);
+    {
+        auto store = connect(fresh, true, error);
+        if (!store || !store->setUp(error) || !store->writeFactoryState()) {
+            if (error.empty()) {
+                error = "cannot create the store";
+            }
+            std::filesystem::remove(fresh, ignored);
+            return false;
+        }
+    }  // closing folds the write-ahead log into the file
+    // EEXIST: another process linked its new store first; that one is opened.
+    const int failure = ::link(fresh.c_str(), file.c_str()) == 0 ? 0 : errno;
+    std::filesystem::remove(fresh, ignored);
+    const bool linked = failure == 0 || failure == EEXIST;
+    if (!linked) {
+        error = "cannot create the store: " + std::string(std::strerror(failure));
+    }
+    return linked;
+}
+
+std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::string& error) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) &&
+        !createFresh(file, error)) {
+        return nullptr;
+    }
+    auto store = connect(file, false, error);
+    if (!store) {
+        return nullptr;
+    }
+    const std::int64_t tables = singleInteger(store->db_, "SELECT count(*) FROM sqlite_master", -1);
     if (tables < 0) {
         error = "the file is not a readable database";
         return nullptr;
     }
-    if (tables > 0) {
-        error = checkExistingStore(db);
-    }
-    if (!error.empty()) {
-        return nullptr;
-    }
-    if (!store->execute("PRAGMA journal_mode=WAL") || !store->execute("PRAGMA synchronous=FULL") ||
-        !store->prepare()) {
-        error = "cannot set up the store: " + std::string(sqlite3_errmsg(db));
-        return nullptr;
-    }
-    if (tables == 0 && !store->writeFactoryState()) {
-        error = "cannot create the store: " + std::string(sqlite3_errmsg(db));
+    // An empty file is a store that lost its contents, never a new printer.
+    error = tables == 0 ? "the file is empty, not an emulator store" : checkExistingStore(store->db_);
+    if (!error.empty() || !store->setUp(error)) {
         return nullptr;
     }
     return store;
@@ -132,9 +175,6 @@ bool Store::prepare() {
 bool Store::writeFactoryState() {
     if (!begin()) {
         return false;
-    }
-    if (singleInteger(db_, "SELECT count(*) FROM sqlite_master", -1) > 0) {
-        return commit();  // another process created it first
     }
     const std::string meta =
         std::string("INSERT INTO meta VALUES('magic','") + kMagic + "'),('schema','" + kSchemaVersion + "');";

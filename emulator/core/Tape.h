@@ -1,7 +1,10 @@
 // The paper roll: every printed line is appended to a text file a user can read or follow.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,11 @@ class Tape {
 
     // Appends the lines, each ending in a newline; false when the file cannot be written.
     bool append(const std::vector<std::string>& lines) const;
+    // As append(), and gives the length the file had before, so a document whose commit then
+    // fails can be taken off the paper again. Nothing when the lines could not be written whole.
+    std::optional<off_t> appendUndoable(const std::vector<std::string>& lines) const;
+    // Cuts the file back to `length` (what appendUndoable returned).
+    void cutBack(off_t length) const;
     const std::filesystem::path& file() const { return file_; }
 
   private:

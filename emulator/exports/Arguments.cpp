@@ -12,7 +12,27 @@ void Arguments::fail(const CallResult& failure) {
     }
 }
 
+namespace {
+
+bool isControl(char16_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+bool isLineBreak(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+}  // namespace
+
 std::string Arguments::text(int field, const char16_t* value) {
+    return read(field, value, false);
+}
+
+std::string Arguments::lines(int field, const char16_t* value) {
+    return read(field, value, true);
+}
+
+std::string Arguments::read(int field, const char16_t* value, bool lineBreaks) {
     if (value == nullptr) {
         fail(CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer));
         return {};
@@ -25,7 +45,14 @@ std::string Arguments::text(int field, const char16_t* value) {
         fail(CallResult::badField(field, ExecutionCode::FieldTooLong));
         return {};
     }
-    return toUtf8(std::u16string_view(value, length));
+    const std::u16string_view raw(value, length);
+    for (const char16_t c : raw) {
+        if (isControl(c) && !(lineBreaks && isLineBreak(c))) {
+            fail(CallResult::badField(field, ExecutionCode::InvalidPrintableField));
+            return {};
+        }
+    }
+    return toUtf8(raw);
 }
 
 std::string Arguments::required(int field, const char16_t* value) {

@@ -15,7 +15,11 @@ inline constexpr std::size_t kMaxTextLength = 4096;
 class Arguments {
   public:
     // A text argument as UTF-8; reads up to its NUL and never further. Null pointer: parameter status 1.
+    // A control character (below 0x20, 0x7F, 0x80 to 0x9F) is refused with 020A: no text may move
+    // the paper, forge a line or reach a terminal.
     std::string text(int field, const char16_t* value);
+    // Free lines to print: as text(), but CR LF, a lone LF and a lone CR are line breaks.
+    std::string lines(int field, const char16_t* value);
     // As text(), and also refuses an empty text (parameter status 6).
     std::string required(int field, const char16_t* value);
     // An integer that must lie in [low, high].
@@ -26,6 +30,8 @@ class Arguments {
     const CallResult& failure() const { return *failure_; }
 
   private:
+    std::string read(int field, const char16_t* value, bool lineBreaks);
+
     std::optional<CallResult> failure_;
 };
 

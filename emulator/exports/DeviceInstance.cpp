@@ -1,6 +1,7 @@
 #include "DeviceInstance.h"
 
 #include <memory>
+#include <utility>
 
 #include "StateDirectory.h"
 
@@ -13,18 +14,32 @@ std::unique_ptr<Device>& instance() {
     return device;
 }
 
+Clock& chosenClock() {
+    static Clock clock = systemClock();
+    return clock;
+}
+
 }  // namespace
 
 Device& device() {
     auto& current = instance();
     if (!current) {
-        current = std::make_unique<Device>(stateDirectoryFromEnvironment());
+        current = std::make_unique<Device>(stateDirectoryFromEnvironment(), chosenClock());
     }
     return *current;
 }
 
 void resetDevice() {
     instance().reset();
+}
+
+}  // namespace zavro::emu::exports
+
+namespace zavro::emu::exports {
+
+void useClock(Clock clock) {
+    chosenClock() = std::move(clock);
+    resetDevice();
 }
 
 }  // namespace zavro::emu::exports

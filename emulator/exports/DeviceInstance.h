@@ -12,6 +12,9 @@ namespace zavro::emu::exports {
 Device& device();
 // Forgets the printer so the next call starts a new one (tests only; never exported).
 void resetDevice();
+// The clock the next printer created will read (tests and fuzzing only; never exported): they
+// set the date themselves instead of depending on the wall clock.
+void useClock(Clock clock);
 
 // The exported result: 0 for success, 1 for any failure.
 inline std::int32_t resultCode(const CallResult& result) {

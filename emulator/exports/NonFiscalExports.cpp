@@ -203,7 +203,7 @@ int32_t ZAVRO_NaoFiscal_Abrir_Relatorio_Gerencial(const char16_t* report) {
 
 int32_t ZAVRO_NaoFiscal_Imprimir_LinhaEX(const char16_t* text) {
     Arguments args;
-    const std::string lines = args.text(1, text);
+    const std::string lines = args.lines(1, text);
     if (!args.ok()) {
         return refuse(args);
     }

@@ -15,6 +15,9 @@ using zavro::emu::exports::resultCode;
 
 namespace {
 
+constexpr std::size_t kSpeedWidth = 6;  // "115200", the widest speed
+constexpr std::size_t kPortWidth = 4;
+
 std::string zeroPadded(int value, std::size_t width) {
     std::string digits = std::to_string(value);
     return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
@@ -40,13 +43,17 @@ int32_t ZAVRO_Serial_Abrir_PortaAD(char16_t* speedFound, char16_t* portFound) {
         return resultCode(device().reject(
             CallResult::badField(field, ExecutionCode::MissingField, ParameterStatus::NotAPointer)));
     }
+    // The room of both answers is checked before the port is touched: a call that fails opens nothing.
+    if (speedBuffer.capacity() < kSpeedWidth || portBuffer.capacity() < kPortWidth) {
+        return resultCode(device().reject(
+            CallResult::badField(speedBuffer.capacity() < kSpeedWidth ? 1 : 2, ExecutionCode::FieldTooLong)));
+    }
     int speed = 0;
     int port = 0;
     const CallResult opened = device().openPortAutomatically(speed, port);
-    if (opened.ok() &&
-        (!speedBuffer.write(std::to_string(speed)) || !portBuffer.write(zeroPadded(port, 4)))) {
-        return resultCode(device().reject(
-            CallResult::badField(speedBuffer.capacity() < 6 ? 1 : 2, ExecutionCode::FieldTooLong)));
+    if (opened.ok()) {
+        speedBuffer.write(std::to_string(speed));
+        portBuffer.write(zeroPadded(port, kPortWidth));
     }
     return resultCode(opened);
 }

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "ControlPanel.h"
@@ -26,17 +29,72 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-std::unique_ptr<ControlPanel> openPanel() {
+enum class Look { MayCreate, ExistingOnly };
+
+// The printer's store. A look that only reads (`ExistingOnly`) creates nothing: a missing or
+// mistyped folder is reported, never turned into a new printer.
+std::unique_ptr<ControlPanel> openPanel(Look look = Look::MayCreate) {
     std::string error;
-    auto panel = ControlPanel::open(stateDirectoryFromEnvironment(), error);
+    const auto folder = stateDirectoryFromEnvironment();
+    auto panel = look == Look::ExistingOnly ? ControlPanel::openExisting(folder, error)
+                                            : ControlPanel::open(folder, error);
     if (!panel) {
         std::cerr << "zavro-emu: " << error << "\n";
     }
     return panel;
 }
 
+// The printer folder for reading its files, or nothing after saying what is wrong with it.
+std::optional<std::filesystem::path> readableFolder() {
+    const auto folder = stateDirectoryFromEnvironment();
+    if (const std::string problem = folderProblem(folder); !problem.empty()) {
+        std::cerr << "zavro-emu: " << problem << "\n";
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// Printed text as a terminal may safely show it: control characters other than the line end
+// become '?', so nothing in a file can drive the terminal.
+std::string safeForTerminal(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+// Copies a file of the printer folder to standard output, or says that it holds nothing.
+int showFile(const char* fileName, const char* emptyMessage) {
+    const auto folder = readableFolder();
+    if (!folder) {
+        return kFailed;
+    }
+    std::ifstream in(*folder / fileName, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (text.str().empty()) {
+        std::cout << emptyMessage << "\n";
+    } else {
+        std::cout << safeForTerminal(text.str());
+    }
+    return kOk;
+}
+
+// A setter says in one line what it changed, or that it could not.
+int confirm(bool changed, const char* what, const std::string& value) {
+    if (!changed) {
+        std::cerr << "zavro-emu: the printer's store refused the change\n";
+        return kFailed;
+    }
+    std::cout << what << ": " << value << "\n";
+    return kOk;
+}
+
 // "on"/"off" style arguments; the first word of each pair sets the flag.
-int setFlag(const std::vector<std::string>& args, const char* on, const char* off,
+int setFlag(const std::vector<std::string>& args, const char* name, const char* on, const char* off,
             void (*apply)(PrinterCondition&, bool)) {
     if (args.size() != 1 || (args[0] != on && args[0] != off)) {
         return kUsage;
@@ -46,16 +104,21 @@ int setFlag(const std::vector<std::string>& args, const char* on, const char* of
         return kFailed;
     }
     const bool value = args[0] == on;
-    return panel->changePrinter([&](PrinterCondition& p) { apply(p, value); }) ? kOk : kFailed;
+    return confirm(panel->changePrinter([&](PrinterCondition& p) { apply(p, value); }), name, args[0]);
 }
 
 int showState(const std::vector<std::string>& args) {
     if (!args.empty()) {
         return kUsage;
     }
-    auto panel = openPanel();
+    auto panel = openPanel(Look::ExistingOnly);
     DeviceState state;
-    if (!panel || !panel->state(state)) {
+    if (!panel) {
+        return kFailed;
+    }
+    if (!panel->state(state)) {
+        std::cerr << "zavro-emu: the printer's state cannot be read from " << panel->folder().string()
+                  << "\n";
         return kFailed;
     }
     std::cout << "folder: " << panel->folder().string() << "\n" << describeState(state);
@@ -70,32 +133,31 @@ int paper(const std::vector<std::string>& args) {
     if (!panel) {
         return kFailed;
     }
-    return panel->changePrinter([&](PrinterCondition& p) {
+    const bool changed = panel->changePrinter([&](PrinterCondition& p) {
         p.paperOut = args[0] == "out";
         p.paperLow = args[0] == "low";
-    })
-               ? kOk
-               : kFailed;
+    });
+    return confirm(changed, "paper", args[0]);
 }
 
 int cover(const std::vector<std::string>& args) {
-    return setFlag(args, "open", "closed", [](PrinterCondition& p, bool v) { p.coverOpen = v; });
+    return setFlag(args, "cover", "open", "closed", [](PrinterCondition& p, bool v) { p.coverOpen = v; });
 }
 
 int drawer(const std::vector<std::string>& args) {
-    return setFlag(args, "open", "closed", [](PrinterCondition& p, bool v) { p.drawerOpen = v; });
+    return setFlag(args, "drawer", "open", "closed", [](PrinterCondition& p, bool v) { p.drawerOpen = v; });
 }
 
 int offline(const std::vector<std::string>& args) {
-    return setFlag(args, "on", "off", [](PrinterCondition& p, bool v) { p.offline = v; });
+    return setFlag(args, "offline", "on", "off", [](PrinterCondition& p, bool v) { p.offline = v; });
 }
 
 int printError(const std::vector<std::string>& args) {
-    return setFlag(args, "on", "off", [](PrinterCondition& p, bool v) { p.printError = v; });
+    return setFlag(args, "print-error", "on", "off", [](PrinterCondition& p, bool v) { p.printError = v; });
 }
 
 int link(const std::vector<std::string>& args) {
-    return setFlag(args, "broken", "ok", [](PrinterCondition& p, bool v) { p.linkBroken = v; });
+    return setFlag(args, "link", "broken", "ok", [](PrinterCondition& p, bool v) { p.linkBroken = v; });
 }
 
 // Prints the tape; with --follow keeps printing what the printer adds, like tail -f.
@@ -104,12 +166,19 @@ int tape(const std::vector<std::string>& args) {
     if (!args.empty() && !follow) {
         return kUsage;
     }
-    const auto file = stateDirectoryFromEnvironment() / kTapeFileName;
+    if (!follow) {
+        return showFile(kTapeFileName, "(the tape is empty: nothing printed yet)");
+    }
+    const auto folder = readableFolder();
+    if (!folder) {
+        return kFailed;
+    }
+    const auto file = *folder / kTapeFileName;
     std::ifstream in(file);
     std::string line;
     while (true) {
         while (std::getline(in, line)) {
-            std::cout << line << "\n";
+            std::cout << safeForTerminal(line) << "\n";
         }
         if (!follow) {
             return kOk;
@@ -127,7 +196,7 @@ int display(const std::vector<std::string>& args) {
     if (!args.empty()) {
         return kUsage;
     }
-    auto panel = openPanel();
+    auto panel = openPanel(Look::ExistingOnly);
     DeviceState state;
     if (!panel || !panel->state(state)) {
         return kFailed;
@@ -141,16 +210,29 @@ int files(const std::vector<std::string>& args) {
     if (!args.empty()) {
         return kUsage;
     }
-    const auto root = OutputFolder(stateDirectoryFromEnvironment()).root();
+    const auto folder = readableFolder();
+    if (!folder) {
+        return kFailed;
+    }
+    const auto root = OutputFolder(*folder).root();
     std::error_code error;
+    std::vector<std::string> listed;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file(error) && !it->is_symlink(error)) {
-            std::cout << std::filesystem::relative(it->path(), root).string() << "  " << it->file_size(error)
-                      << " bytes\n";
+        const auto status = it->symlink_status(error);
+        if (std::filesystem::is_regular_file(status)) {
+            listed.push_back(safeForTerminal(std::filesystem::relative(it->path(), root).string()) + "  " +
+                             std::to_string(it->file_size(error)) + " bytes");
+        } else if (std::filesystem::is_symlink(status)) {
+            listed.push_back(safeForTerminal(std::filesystem::relative(it->path(), root).string()) +
+                             "  (link, not followed)");
         }
     }
-    std::cout << "(in " << root.string() << ")\n";
+    std::sort(listed.begin(), listed.end());
+    for (const auto& line : listed) {
+        std::cout << line << "\n";
+    }
+    std::cout << (listed.empty() ? "(no files yet in " : "(in ") << root.string() << ")\n";
     return kOk;
 }
 
@@ -160,7 +242,7 @@ int journal(const std::vector<std::string>& args) {
     if (args.size() > 1 || (args.size() == 1 && !coo)) {
         return kUsage;
     }
-    auto panel = openPanel();
+    auto panel = openPanel(Look::ExistingOnly);
     if (!panel) {
         return kFailed;
     }
@@ -170,7 +252,12 @@ int journal(const std::vector<std::string>& args) {
             entries.push_back(std::move(entry));
         }
     }
-    std::cout << journalText(entries);
+    if (entries.empty()) {
+        std::cout << (coo ? "(no journal entry for that COO)" : "(the journal is empty: nothing printed yet)")
+                  << "\n";
+        return kOk;
+    }
+    std::cout << safeForTerminal(journalText(entries));
     return kOk;
 }
 
@@ -179,11 +266,8 @@ int slips(const std::vector<std::string>& args) {
     if (!args.empty()) {
         return kUsage;
     }
-    std::ifstream in(stateDirectoryFromEnvironment() / kSlipFileName);
-    if (in.peek() != std::ifstream::traits_type::eof()) {
-        std::cout << in.rdbuf();
-    }
-    return kOk;
+    return showFile(kSlipFileName,
+                    "(the slip station is empty: no cheque, endorsement or authentication yet)");
 }
 
 int reset(const std::vector<std::string>& args) {
@@ -192,8 +276,12 @@ int reset(const std::vector<std::string>& args) {
                      "confirm with: zavro-emu reset --factory\n";
         return kUsage;
     }
-    auto panel = openPanel();
-    if (!panel || !panel->factoryReset()) {
+    auto panel = openPanel(Look::ExistingOnly);
+    if (!panel) {
+        return kFailed;
+    }
+    if (std::string error; !panel->factoryReset(error)) {
+        std::cerr << "zavro-emu: reset refused: " << error << "\n";
         return kFailed;
     }
     std::filesystem::remove(panel->folder() / kTapeFileName);

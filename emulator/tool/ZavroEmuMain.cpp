@@ -8,13 +8,19 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: zavro-emu COMMAND [ARGS]\n"
-              << "the printer lives in $" << zavro::emu::kStateDirVariable
-              << " (default $XDG_STATE_HOME/zavro-emu or ~/.local/state/zavro-emu)\n";
+void printUsage(std::ostream& out) {
+    out << "usage: zavro-emu COMMAND [ARGS]\n"
+        << "the printer lives in $" << zavro::emu::kStateDirVariable
+        << " (default $XDG_STATE_HOME/zavro-emu or ~/.local/state/zavro-emu)\n";
     for (const auto& command : zavro::emu::tool::toolCommands()) {
-        std::cerr << "  zavro-emu " << command.usage << "\n";
+        out << "  zavro-emu " << command.usage << "\n";
     }
+    out << "  zavro-emu --version | --help\n";
+}
+
+// A wrong command line: the usage goes to standard error.
+int usage() {
+    printUsage(std::cerr);
     return 2;
 }
 
@@ -25,6 +31,14 @@ int main(int argc, char** argv) {
         return usage();
     }
     const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        printUsage(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "zavro-emu " << ZAVRO_EMU_VERSION << "\n";
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& command : zavro::emu::tool::toolCommands()) {
         if (name == command.name) {

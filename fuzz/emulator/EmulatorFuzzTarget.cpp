@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ namespace {
 
 // Enough to reach deep states; more only slows each input down.
 constexpr std::size_t kMaxCallsPerInput = 64;
+// The printer's clock moves five hours a call from 16/12/2025 08:00 UTC, so that days can be
+// reduced and opened again, the same way for every run of an input.
+constexpr std::time_t kClockStart = 1'765'872'000;
+constexpr std::time_t kClockStep = 5 * 3600;
+
+std::time_t& fuzzClock() {
+    static std::time_t now = kClockStart;
+    return now;
+}
 
 std::filesystem::path& stateFolder() {
     static std::filesystem::path folder;
@@ -75,6 +85,8 @@ void call(std::string_view line, fuzzing::PrinterInvariants& invariants) {
         std::abort();
     }
     invariants.checkCounters();
+    invariants.checkFigures();
+    fuzzClock() += kClockStep;
 }
 
 }  // namespace
@@ -92,7 +104,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zavro::emu::exports::resetDevice();
+    fuzzClock() = kClockStart;
+    zavro::emu::exports::useClock([] { return fuzzClock(); });
     removeStateFolder();
     fuzzing::PrinterInvariants invariants;
     const std::string_view input(reinterpret_cast<const char*>(data), size);

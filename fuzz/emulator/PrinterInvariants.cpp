@@ -92,6 +92,16 @@ void PrinterInvariants::checkCounters() {
     }
 }
 
+void PrinterInvariants::checkFigures() {
+    const auto failures = audit_.observe();
+    for (const auto& failure : failures) {
+        std::fprintf(stderr, "fiscal identity broken: %s\n", failure.c_str());
+    }
+    if (!failures.empty()) {
+        std::abort();
+    }
+}
+
 void PrinterInvariants::checkStore(const std::filesystem::path& storeFile) {
     if (!std::filesystem::exists(storeFile)) {
         return;

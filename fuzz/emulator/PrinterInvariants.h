@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "FiguresAudit.h"
+
 namespace fuzzing {
 
 class PrinterInvariants {
@@ -15,15 +17,22 @@ class PrinterInvariants {
     // below what was read before. Without an open port the queries fail and nothing is checked.
     void checkCounters();
 
+    // The auditor's identities over the fiscal figures: day totals, rates, GT, answers, tape, Z.
+    void checkFigures();
+
     // The store passes SQLite's own check, and a restarted printer opens it with nothing lost.
     void checkStore(const std::filesystem::path& storeFile);
 
-    void forget() { highest_.clear(); }
+    void forget() {
+        highest_.clear();
+        audit_ = {};
+    }
 
   private:
     void record(const std::string& name, std::int64_t value);
 
     std::map<std::string, std::int64_t, std::less<>> highest_;
+    zavro::emu::audit::FiguresAudit audit_;
 };
 
 }  // namespace fuzzing

@@ -39,6 +39,7 @@ TEST_F(BufferSafetyTest, AnswersFitExactlyAndOneLessIsRefused) {
 TEST_F(BufferSafetyTest, FiscalMemoryReadingStopsAtTheSmallerOfBufferAndDeclaredSize) {
     openPortAndDay();
     ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    advanceClock(24 * 3600);
     ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
     ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
     Buffer data(250);

@@ -130,6 +130,7 @@ struct DamagedStoreCase {
 };
 
 const DamagedStoreCase kDamagedStores[] = {
+    {"empty_file", [](const std::filesystem::path& store) { std::ofstream{store}; }},
     {"not_a_database",
      [](const std::filesystem::path& store) { std::ofstream(store) << std::string(8192, 'x'); }},
     {"foreign_database",
@@ -175,6 +176,54 @@ TEST_F(DurabilityTest, DamagedStoreIsRefusedAndLeftUntouched) {
         EXPECT_EQ(fileBytes(store), before);
         restart();
     }
+}
+
+struct UnwritablePaper {
+    const char* name;
+    void (*spoil)(const std::filesystem::path& tape);
+};
+
+const UnwritablePaper kUnwritablePapers[] = {
+    {"tape_is_a_folder", [](const std::filesystem::path& tape) { std::filesystem::create_directory(tape); }},
+    {"tape_links_to_a_full_device",
+     [](const std::filesystem::path& tape) { std::filesystem::create_symlink("/dev/full", tape); }},
+};
+
+// A document that cannot reach the paper is not issued: 0303, the print-error bit, nothing else.
+TEST_F(DurabilityTest, UnprintableDocumentFailsAndChangesNothing) {
+    for (const auto& c : kUnwritablePapers) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ::setenv("ZAVRO_EMU_DIR", folder.path().c_str(), 1);
+        restart();
+        openPortAndDay();
+        ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+        const auto tape = folder.path() / "tape.txt";
+        std::filesystem::remove(tape);
+        c.spoil(tape);
+        const std::string counters = query(ZAVRO_Obter_Contadores, 76);
+        EXPECT_NE(ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"1234", 2, u"Ta", 1), 0);
+        const Status status = readStatus();
+        EXPECT_EQ(status.execution, 0x0303u);
+        EXPECT_EQ(status.printer & 0x4000u, 0x4000u);
+        EXPECT_EQ(query(ZAVRO_Obter_Total_Bruto, 14), "00000000000000");
+        EXPECT_EQ(query(ZAVRO_Obter_GT, 18), "000000000000000000");
+        EXPECT_EQ(query(ZAVRO_Obter_Contadores, 76), counters);
+        EXPECT_EQ(query(ZAVRO_Obter_Estado_Cupom, 57).substr(0, 8), "01,1,000");
+        restart();
+    }
+}
+
+TEST_F(DurabilityTest, ReadOnlyStoreIsRefusedWithTheLibraryError) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "file modes do not stop the superuser";
+    }
+    openPort();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    std::filesystem::permissions(folder_.path() / "printer.sqlite", std::filesystem::perms::owner_read);
+    EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    EXPECT_EQ(readStatus().communication, 0x0003u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Files the printer writes on request stay inside its folder: Windows names are mapped, escapes refused.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "InterfaceFixture.h"
 
@@ -99,6 +100,20 @@ TEST_F(FilePathTest, SymbolicLinksOnTheWayAreNeverFollowed) {
     fs::create_symlink(outside_.path() / "alvo.bin", folder_.path() / "files/c/link.bin");
     EXPECT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\link.bin"), 1);
     EXPECT_EQ(filesOutside(), 0u);
+}
+
+TEST_F(FilePathTest, AHardLinkIsReplacedNeverWrittenThrough) {
+    ASSERT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\mf.bin"), 0);  // creates files/c
+    const fs::path outsideFile = outside_.path() / "alheio.bin";
+    std::ofstream(outsideFile) << "do outro";
+    fs::create_hard_link(outsideFile, folder_.path() / "files/c/link.bin");
+    ASSERT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\link.bin"), 0);
+    std::ifstream in(outsideFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "do outro");
+    EXPECT_EQ(readFile("files/c/link.bin").substr(0, 4), "ZVMF");
+    for (const auto& entry : fs::directory_iterator(folder_.path() / "files/c")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);  // none left behind
+    }
 }
 
 TEST_F(FilePathTest, MemoryExportsOfTheMenuWriteTheirFiles) {

@@ -16,6 +16,23 @@ unsigned hexField(const char* text) {
 
 }  // namespace
 
+std::time_t& testClockTime() {
+    static std::time_t now = testClockStart();
+    return now;
+}
+
+std::time_t testClockStart() {
+    std::tm start{};
+    start.tm_year = 2025 - 1900;
+    start.tm_mon = 11;
+    start.tm_mday = 16;
+    start.tm_hour = 14;
+    start.tm_min = 3;
+    start.tm_sec = 7;
+    start.tm_isdst = -1;
+    return std::mktime(&start);
+}
+
 Status readStatus() {
     char text[21];
     std::memset(text, ' ', 20);
@@ -50,7 +67,8 @@ bool Buffer::guardIntact() const {
 
 void InterfaceTest::SetUp() {
     ::setenv(zavro::emu::kStateDirVariable, folder_.path().c_str(), 1);
-    zavro::emu::exports::resetDevice();
+    testClockTime() = testClockStart();
+    zavro::emu::exports::useClock([] { return testClockTime(); });
 }
 
 void InterfaceTest::TearDown() {

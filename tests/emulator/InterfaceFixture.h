@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "TempFolder.h"
@@ -34,8 +35,16 @@ class Buffer {
     std::size_t blanks_;
 };
 
+// The printer's clock in these tests: it stands still unless a test moves it.
+std::time_t& testClockTime();
+// 16/12/2025 14:03:07 local time, where every test's printer clock starts.
+std::time_t testClockStart();
+
 class InterfaceTest : public ::testing::Test {
   protected:
+    // Moves the printer's clock forward.
+    static void advanceClock(std::time_t seconds) { testClockTime() += seconds; }
+
     void SetUp() override;
     void TearDown() override;
 

@@ -1,7 +1,10 @@
 // The serial port and the status query: codes, the closed port, and changes made by the control tool.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ControlPanel.h"
+#include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 
 namespace {
@@ -72,6 +75,38 @@ TEST_F(PortTest, AutoDetectFillsSpeedAndPort) {
     EXPECT_TRUE(speed.guardIntact());
     EXPECT_TRUE(port.guardIntact());
     EXPECT_EQ(ZAVRO_Serial_Obter_Estado_Com(), 0);
+}
+
+TEST_F(PortTest, NoFolderFromTheEnvironmentRefusesToStart) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    ::unsetenv("ZAVRO_EMU_DIR");
+    ::unsetenv("XDG_STATE_HOME");
+    ::unsetenv("HOME");
+    zavro::emu::exports::resetDevice();
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    EXPECT_EQ(readStatus().communication, 0x0003u);
+    EXPECT_FALSE(std::filesystem::exists(here / ".zavro-emu"));
+    EXPECT_FALSE(std::filesystem::exists(here / "printer.sqlite"));
+    if (home != nullptr) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    }
+    ::setenv("ZAVRO_EMU_DIR", folder_.path().c_str(), 1);
+}
+
+TEST_F(PortTest, AutoDetectWithTooShortABufferOpensNothing) {
+    Buffer speed(8);
+    Buffer port(3);
+    EXPECT_NE(ZAVRO_Serial_Abrir_PortaAD(speed.data(), port.data()), 0);
+    const Status status = readStatus();
+    EXPECT_EQ(status.execution, 0x0210u);
+    EXPECT_EQ(status.field, "02");
+    EXPECT_EQ(status.communication, 0x0010u);  // still closed
+    EXPECT_EQ(speed.text(), "        ");
+    EXPECT_TRUE(port.guardIntact());
+    EXPECT_NE(ZAVRO_Serial_Obter_Estado_Com(), 0);
+    EXPECT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);  // neither open nor locked
 }
 
 TEST_F(PortTest, StatusQueryChangesNothing) {

@@ -60,7 +60,7 @@ const QueryCase kQueries[] = {
     {"x_readings", 10, ZAVRO_Obter_Total_Leituras_X_Impressas, "000001"},
     {"day_data", 70, ZAVRO_Obter_Dados_Jornada, "1,*"},
     {"columns", 10, ZAVRO_Obter_Caracteres_Linha, "048"},
-    {"operator", 21, ZAVRO_Obter_Operador, ""},
+    {"operator", 21, ZAVRO_Obter_Operador, "OPERADOR"},  // the factory operator, never blanks
     {"last_item", 10, ZAVRO_Obter_Numero_Ultimo_Item, "001"},
     {"item", 80, [](char16_t* b) { return ZAVRO_Obter_Informacao_Item(u"001", b); },
      "001;78912341234;Produto XYZ;0001000;Cx;00000003500;Ta;00000000000350;0"},

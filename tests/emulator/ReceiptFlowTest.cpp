@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <vector>
 
 #include "InterfaceFixture.h"
 
@@ -49,7 +51,8 @@ const FlowCase kFlows[] = {
          ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"3", u"500", 2, u"", u""), 0);
          ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"1000", 2, u"", u""), 0);
      },
-     "00000000001447", "00000000000053", "00000000001497", "00000000000000", "00000000000100",
+     // Gross sales hold the surcharge, as the GT does.
+     "00000000001447", "00000000000053", "00000000001547", "00000000000000", "00000000000100",
      "00000000000050", "000000000000001547"},
     {"rounding_and_cancellations",
      [] {
@@ -309,6 +312,10 @@ TEST_F(ReceiptLifeTest, ZReductionMovesTheDayIntoFiscalMemory) {
     EXPECT_EQ(data.text().substr(0, 20), "CRZ:0001 COO:000002 ");
     EXPECT_NE(data.text().find("VB:00000000000350"), std::string::npos);
 
+    // One reduction a date: the day opens again only on the next date of the printer's clock.
+    EXPECT_NE(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    EXPECT_EQ(readStatus().execution, 0x080Fu);
+    advanceClock(10 * 3600);  // 00:03 of the next day
     ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
     Buffer second(20);
     ASSERT_EQ(ZAVRO_RelatorioFiscal_RZ(0, 0, 2, second.data()), 0);
@@ -331,6 +338,51 @@ TEST_F(ReceiptLifeTest, TapeHoldsTheReceiptIn48Columns) {
          {"CUPOM FISCAL", "Produto XYZ", "TOTAL R$", "3,50", "TROCO R$", "16,50", "COO:000001"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The line number of the first tape line from `from` on that starts with `start`; npos when none.
+std::size_t lineStarting(const std::vector<std::string>& lines, const std::string& start, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].rfind(start, 0) == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+class TapeLayoutTest : public InterfaceTest {};
+
+TEST_F(TapeLayoutTest, ReceiptReadsItemsSubtotalTotalPaymentsThenChange) {
+    openReceiptWithItem();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"2", u"100", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"2000", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    std::istringstream tape(readFile("tape.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(tape, line);) {
+        lines.push_back(line);
+    }
+    // The day's opening is a piece of its own, ruled off like a document.
+    const std::size_t opening = lineStarting(lines, "ABERTURA DO DIA", 0);
+    ASSERT_NE(opening, std::string::npos);
+    EXPECT_EQ(lines.at(opening - 1), std::string(48, '='));
+    EXPECT_EQ(lines.at(opening + 1), std::string(48, '='));
+    std::size_t at = opening;
+    for (const char* start : {"001 78912341234", "1,000 Cx X 3,500 Ta 18,00%", "SUBTOTAL R$", "TOTAL R$",
+                              "Cheque", "Dinheiro", "TROCO R$"}) {
+        const std::size_t next = lineStarting(lines, start, at + 1);
+        ASSERT_NE(next, std::string::npos) << start << " after line " << at << " of\n"
+                                           << readFile("tape.txt");
+        at = next;
+    }
+    EXPECT_NE(lines.at(at).find("17,50"), std::string::npos);  // 21,00 paid for 3,50
+    EXPECT_EQ(lineStarting(lines, "TOTAL R$", lineStarting(lines, "TOTAL R$", opening) + 1),
+              std::string::npos);
 }
 
 }  // namespace

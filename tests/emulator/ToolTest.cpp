@@ -1,0 +1,122 @@
+// zavro-emu as a user meets it: its answers, its refusals, and what a look leaves behind.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "InterfaceFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs the tool with `environment` ("VAR=value ..." or "env -u VAR ...") in front.
+ToolRun runTool(const std::string& environment, const std::string& arguments) {
+    const std::string command = "env " + environment + " '" ZAVRO_EMU_TOOL "' " + arguments + " 2>&1";
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> block{};
+    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), pipe)) > 0;) {
+        run.output.append(block.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ToolTest : public InterfaceTest {
+  protected:
+    std::string folderVariable(const fs::path& folder) const {
+        return "ZAVRO_EMU_DIR='" + folder.string() + "'";
+    }
+    ToolRun run(const std::string& arguments) const {
+        return runTool(folderVariable(folder_.path()), arguments);
+    }
+};
+
+TEST_F(ToolTest, VersionAndHelpAnswerOnStandardOutput) {
+    EXPECT_EQ(runTool("", "--version").output, "zavro-emu 1.0\n");
+    for (const std::string help : {"--help", "-h", "help"}) {
+        const ToolRun shown = runTool("", help);
+        EXPECT_EQ(shown.exitCode, 0) << help;
+        EXPECT_NE(shown.output.find("usage: zavro-emu COMMAND"), std::string::npos) << help;
+        EXPECT_NE(shown.output.find("zavro-emu reset --factory"), std::string::npos) << help;
+        EXPECT_EQ(runTool("", help + " >/dev/null").output, "") << help << ": all of it on standard output";
+    }
+    EXPECT_EQ(runTool("", "nonsense").exitCode, 2);
+}
+
+TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {
+    const fs::path mistyped = folder_.path() / "mistyped";
+    for (const char* look : {"state", "journal", "display", "tape", "slips", "files", "reset --factory"}) {
+        const ToolRun shown = runTool(folderVariable(mistyped), look);
+        EXPECT_EQ(shown.exitCode, 1) << look;
+        EXPECT_NE(shown.output.find("does not exist"), std::string::npos) << look << ": " << shown.output;
+    }
+    EXPECT_FALSE(fs::exists(mistyped));
+}
+
+TEST_F(ToolTest, AFolderThatIsAFileIsNamedAsSuch) {
+    const fs::path file = folder_.path() / "printer";
+    std::ofstream{file} << "x";
+    for (const char* look : {"state", "tape", "files", "paper out"}) {
+        const ToolRun shown = runTool(folderVariable(file), look);
+        EXPECT_EQ(shown.exitCode, 1) << look;
+        EXPECT_NE(shown.output.find("is a file, not a folder"), std::string::npos)
+            << look << ": " << shown.output;
+    }
+}
+
+TEST_F(ToolTest, NoHomeAtAllIsAClearErrorNotTheWorkingFolder) {
+    const ToolRun shown = runTool("-u HOME -u XDG_STATE_HOME -u ZAVRO_EMU_DIR", "paper out");
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_NE(shown.output.find("set ZAVRO_EMU_DIR, XDG_STATE_HOME or HOME"), std::string::npos)
+        << shown.output;
+}
+
+TEST_F(ToolTest, UnreadableStoreIsExplained) {
+    std::ofstream{folder_.path() / "printer.sqlite"};  // 0 bytes
+    const ToolRun shown = run("state");
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_NE(shown.output.find("printer.sqlite: the file is empty"), std::string::npos) << shown.output;
+    EXPECT_EQ(fs::file_size(folder_.path() / "printer.sqlite"), 0u);
+}
+
+TEST_F(ToolTest, SettersConfirmAndEmptyStationsSaySo) {
+    EXPECT_EQ(run("paper low").output, "paper: low\n");
+    EXPECT_EQ(run("cover open").output, "cover: open\n");
+    EXPECT_EQ(run("tape").output, "(the tape is empty: nothing printed yet)\n");
+    EXPECT_EQ(run("journal").output, "(the journal is empty: nothing printed yet)\n");
+    EXPECT_NE(run("slips").output.find("slip station is empty"), std::string::npos);
+    EXPECT_NE(run("files").output.find("(no files yet in "), std::string::npos);
+}
+
+TEST_F(ToolTest, FilesListsWhatThePrinterWrote) {
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Salvar_LeituraX(u"c:\\temp\\x.txt"), 0);
+    const ToolRun listed = run("files");
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_NE(listed.output.find("c/temp/x.txt  "), std::string::npos) << listed.output;
+}
+
+TEST_F(ToolTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
+    closedReceiptPaidWith(u"1");
+    const ToolRun refused = run("reset --factory");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("holds the printer's port"), std::string::npos) << refused.output;
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 18), "000000000000000350");
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    EXPECT_EQ(run("reset --factory").exitCode, 0);
+}
+
+}  // namespace
