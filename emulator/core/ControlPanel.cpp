@@ -1,10 +1,12 @@
 #include "ControlPanel.h"
 
+#include <system_error>
 #include <utility>
 
 #include "Device.h"
 #include "PortLock.h"
 #include "StateDirectory.h"
+#include "Tape.h"
 
 namespace zavro::emu {
 
@@ -68,23 +70,23 @@ bool ControlPanel::state(DeviceState& out) {
     return store_->load(out);
 }
 
-bool ControlPanel::factoryReset(std::string& error) {
+ResetOutcome ControlPanel::factoryReset() {
     PortLock port(folder_ / kLockFileName);
     switch (port.acquire()) {
         case PortLock::Outcome::Acquired:
             break;
         case PortLock::Outcome::HeldElsewhere:
-            error = "a program holds the printer's port: close it (or the program) first";
-            return false;
+            return ResetOutcome::PortHeld;
         case PortLock::Outcome::Failed:
-            error = "cannot take the printer's port lock";
-            return false;
+            return ResetOutcome::Failed;
     }
     if (!store_->factoryReset()) {
-        error = "the store refused the reset";
-        return false;
+        return ResetOutcome::Failed;
     }
-    return true;
+    std::error_code ignored;
+    std::filesystem::remove(folder_ / kTapeFileName, ignored);
+    std::filesystem::remove(folder_ / kSlipFileName, ignored);
+    return ResetOutcome::Done;
 }
 
 }  // namespace zavro::emu

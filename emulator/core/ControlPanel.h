@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DeviceState.h"
+#include "ResetOutcome.h"
 #include "Store.h"
 
 namespace zavro::emu {
@@ -25,7 +26,9 @@ class ControlPanel {
     bool changePrinter(const std::function<void(PrinterCondition&)>& edit);
     bool state(DeviceState& out);
     // Refused (false, `error` set) while a program holds the port: it would lose its GT under it.
-    bool factoryReset(std::string& error);
+    // Back to the factory state with the tape and the slips, refused while a program holds the
+    // port (the lock is taken for the length of the reset, so nobody opens it halfway).
+    ResetOutcome factoryReset();
     Store& store() { return *store_; }
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -41,6 +41,9 @@ Device::Device(std::filesystem::path folder, Clock clock)
 
 CallResult Device::finish(CallResult result, CommunicationStatus communication) {
     last_ = result;
+    if (store_) {
+        lastOutcome_.record(result);
+    }
     if (state_.settings.logEnabled) {
         LibraryLog(folder_, state_.settings.logFolder).record(now(), result, communication);
     }

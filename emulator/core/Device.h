@@ -13,6 +13,7 @@
 #include "CommunicationStatus.h"
 #include "DeviceState.h"
 #include "DeviceStatus.h"
+#include "LastOutcomeFile.h"
 #include "SerialPort.h"
 #include "Store.h"
 #include "Tape.h"
@@ -75,6 +76,7 @@ class Device {
     bool memoryFailed_ = false;
     DeviceState state_ = DeviceState::factory();
     CallResult last_;
+    LastOutcomeFile lastOutcome_{folder_ / kLastOutcomeFileName};
     std::optional<CommunicationStatus> communicationError_;
 };
 

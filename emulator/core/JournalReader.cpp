@@ -31,7 +31,8 @@ std::string documentTitle(const std::string& firstEntry) {
             return trimmed(line);
         }
         afterDateLine = line.find("COO:") != std::string::npos;
-        if (firstLine.empty()) {
+        // Rules ("====") only frame a piece; its first words are on the first other line.
+        if (firstLine.empty() && line.find_first_not_of("=- ") != std::string::npos) {
             firstLine = trimmed(line);
         }
     }

@@ -3,12 +3,11 @@
 
 #include <filesystem>
 
+#include "ResetOutcome.h"
+
 namespace zavro::emu {
 
-enum class ResetOutcome { Done, PortHeld, Failed };
-
-// Takes the port for the length of the reset, so no program opens it halfway; the tape and the
-// slips go with the rest of the printer's memory, as with `zavro-emu reset --factory`.
+// The reset `zavro-emu reset --factory` makes, on the folder's store.
 ResetOutcome resetWhilePortFree(const std::filesystem::path& folder);
 
 }  // namespace zavro::emu

@@ -73,6 +73,7 @@ void PrinterSource::closeStore() {
 
 void PrinterSource::watchFiles() {
     const QStringList wanted{qPath(folder_), qPath(folder_ / kTapeFileName),
+                             qPath(folder_ / kLastOutcomeFileName),
                              qPath(folder_ / (std::string(kStoreFileName) + kWalSuffix))};
     for (const QString& path : wanted) {
         if (!watcher_.files().contains(path) && !watcher_.directories().contains(path) &&
@@ -86,6 +87,7 @@ void PrinterSource::refresh() {
     watchFiles();
     readState(false);
     readPortHolder();
+    readLastOutcome();
     readTape();
 }
 
@@ -118,6 +120,17 @@ void PrinterSource::readPortHolder() {
     auto holder = findPortHolder(folder_ / kLockFileName);
     if (!samePortHolder(holder, portHolder_)) {
         portHolder_ = std::move(holder);
+        emit stateChanged();
+    }
+}
+
+void PrinterSource::readLastOutcome() {
+    auto outcome = zavro::emu::readLastOutcome(folder_ / kLastOutcomeFileName);
+    const auto same = [](const CallResult& a, const CallResult& b) {
+        return a.code == b.code && a.parameter == b.parameter && a.field == b.field;
+    };
+    if (outcome.has_value() != lastOutcome_.has_value() || (outcome && !same(*outcome, *lastOutcome_))) {
+        lastOutcome_ = outcome;
         emit stateChanged();
     }
 }

@@ -17,6 +17,7 @@
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
 #include "JournalReader.h"
+#include "LastOutcomeFile.h"
 #include "PanelReset.h"
 #include "PortHolder.h"
 #include "TapeFollower.h"
@@ -33,6 +34,8 @@ class PrinterSource : public QObject {
     bool hasState() const { return hasState_; }
     const zavro::emu::DeviceState& state() const { return state_; }
     const std::optional<zavro::emu::PortHolder>& portHolder() const { return portHolder_; }
+    // What the library's last call answered, in whichever process made it; nullopt before any.
+    const std::optional<zavro::emu::CallResult>& lastOutcome() const { return lastOutcome_; }
     // Null until the store exists.
     zavro::emu::JournalReader* journal() { return journal_.get(); }
     std::vector<zavro::emu::FiscalMemoryRecord> fiscalMemory();
@@ -59,6 +62,7 @@ class PrinterSource : public QObject {
     void watchFiles();
     void readState(bool force);
     void readPortHolder();
+    void readLastOutcome();
     void readTape();
     void scheduleRefresh();
 
@@ -68,6 +72,7 @@ class PrinterSource : public QObject {
     zavro::emu::DeviceState state_;
     bool hasState_ = false;
     std::optional<zavro::emu::PortHolder> portHolder_;
+    std::optional<zavro::emu::CallResult> lastOutcome_;
     TapeFollower tape_;
     QFileSystemWatcher watcher_;
     QTimer fallback_;

@@ -14,6 +14,7 @@
 #include "Counters.h"
 #include "DecimalText.h"
 #include "DeviceState.h"
+#include "ExecutionStatusTable.h"
 #include "PrinterSource.h"
 #include "TapeLayout.h"
 
@@ -139,6 +140,19 @@ QLabel* valueLabel(const QString& objectName) {
     label->setObjectName(objectName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// The code as the status text carries it (four hex digits) and its text from the program's table.
+QString lastExecutionText(const std::optional<CallResult>& outcome) {
+    if (!outcome) {
+        return QStringLiteral("Nenhum comando ainda");
+    }
+    const auto code = static_cast<std::uint16_t>(outcome->code);
+    const auto text = executionStatusText(code);
+    return QStringLiteral("%1 — %2")
+        .arg(code, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .arg(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace
@@ -293,8 +307,7 @@ void StatusPage::showState() {
             ? QStringLiteral("Aberto desde ") + QString::fromStdString(formatDateTime(state.day.openedAt))
             : QStringLiteral("Fechado"));
     values_[QStringLiteral("openDocument")]->setText(known ? openDocumentText(state) : QString());
-    values_[QStringLiteral("lastExecution")]->setText(
-        QStringLiteral("Fica no programa que chamou a biblioteca (veja a linha \"Estado da execução\")"));
+    values_[QStringLiteral("lastExecution")]->setText(lastExecutionText(source_.lastOutcome()));
     const auto& holder = source_.portHolder();
     values_[QStringLiteral("portHolder")]->setText(
         holder ? QStringLiteral("Ocupada por %1 (processo %2)")

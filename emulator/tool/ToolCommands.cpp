@@ -280,12 +280,10 @@ int reset(const std::vector<std::string>& args) {
     if (!panel) {
         return kFailed;
     }
-    if (std::string error; !panel->factoryReset(error)) {
-        std::cerr << "zavro-emu: reset refused: " << error << "\n";
+    if (const ResetOutcome outcome = panel->factoryReset(); outcome != ResetOutcome::Done) {
+        std::cerr << "zavro-emu: reset refused: " << resetRefusal(outcome) << "\n";
         return kFailed;
     }
-    std::filesystem::remove(panel->folder() / kTapeFileName);
-    std::filesystem::remove(panel->folder() / kSlipFileName);
     std::cout << "the printer is back to its factory state\n";
     return kOk;
 }

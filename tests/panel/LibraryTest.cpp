@@ -127,6 +127,9 @@ TEST_F(PanelTest, PaperOutFromThePanelStopsTheNextSale) {
     EXPECT_EQ(readStatus().execution, 0x0304U);
     ASSERT_TRUE(
         waitFor([&] { return find<QLabel>("lightPaperOut")->text() == QStringLiteral("Sem papel"); }));
+    // The library's last answer reaches the panel, code and text, though it lives in another process.
+    ASSERT_TRUE(waitFor([&] { return find<QLabel>("lastExecution")->text().startsWith(u"0304 — "); }))
+        << qPrintable(find<QLabel>("lastExecution")->text());
     find<QAbstractButton>("paperOk")->click();
     EXPECT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Banana", u"1", 0, u"un", u"100", 2, u"Ta", 1), 0);
 }

@@ -1,0 +1,83 @@
+#include "LastOutcomeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace zavro::emu {
+
+namespace {
+
+constexpr std::size_t kRecordLength = 9;  // eight characters and a line break
+
+void formatRecord(const CallResult& outcome, char (&text)[16]) {
+    std::snprintf(text, sizeof text, "%02d%02d%04X\n", static_cast<int>(outcome.parameter) % 100,
+                  outcome.field % 100, static_cast<unsigned>(outcome.code) & 0xFFFFu);
+}
+
+}  // namespace
+
+LastOutcomeFile::~LastOutcomeFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void LastOutcomeFile::record(const CallResult& outcome) {
+    char text[16];
+    formatRecord(outcome, text);
+    // Rewrite in place while the name still points at the file this process made; otherwise
+    // (first call, or another process replaced it) make a new one and rename it into place, so a
+    // link planted under that name is replaced, never written through.
+    if (ownsCurrentFile() && ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength)) {
+        return;
+    }
+    createInPlace(text);
+}
+
+bool LastOutcomeFile::ownsCurrentFile() const {
+    struct stat opened {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &opened) == 0 && ::lstat(file_.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool LastOutcomeFile::createInPlace(const char* text) {
+    std::string temporary = file_.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return false;
+    }
+    if (::fchmod(fd, 0644) != 0 || ::write(fd, text, kRecordLength) != static_cast<ssize_t>(kRecordLength) ||
+        ::rename(temporary.c_str(), file_.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        ::close(fd);
+        return false;
+    }
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    fd_ = fd;
+    return true;
+}
+
+std::optional<CallResult> readLastOutcome(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line.size() != kRecordLength - 1 ||
+        line.find_first_not_of("0123456789") < 4 ||
+        line.find_first_not_of("0123456789ABCDEF", 4) != std::string::npos) {
+        return std::nullopt;
+    }
+    CallResult outcome;
+    outcome.parameter = static_cast<ParameterStatus>(std::stoi(line.substr(0, 2)));
+    outcome.field = std::stoi(line.substr(2, 2));
+    outcome.code = static_cast<ExecutionCode>(std::stoul(line.substr(4, 4), nullptr, 16));
+    return outcome;
+}
+
+}  // namespace zavro::emu

@@ -1,0 +1,36 @@
+// The last command's outcome, shared with other processes through a small file in the printer's
+// folder. The status query answers from the calling process's memory; this file is how a second
+// process (the panel) learns what the program's last call answered.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "CallResult.h"
+
+namespace zavro::emu {
+
+inline constexpr const char* kLastOutcomeFileName = "last-outcome";
+
+class LastOutcomeFile {
+  public:
+    explicit LastOutcomeFile(std::filesystem::path file) : file_(std::move(file)) {}
+    ~LastOutcomeFile();
+    LastOutcomeFile(const LastOutcomeFile&) = delete;
+    LastOutcomeFile& operator=(const LastOutcomeFile&) = delete;
+
+    // Best effort: a call never fails because its outcome could not be shared.
+    void record(const CallResult& outcome);
+
+  private:
+    bool ownsCurrentFile() const;
+    bool createInPlace(const char* text);
+
+    std::filesystem::path file_;
+    int fd_ = -1;
+};
+
+// "PPFFCCCC": parameter status and field in decimal, the execution code in hex, as the status text.
+std::optional<CallResult> readLastOutcome(const std::filesystem::path& file);
+
+}  // namespace zavro::emu

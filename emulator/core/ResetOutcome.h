@@ -1,0 +1,21 @@
+// How a factory reset asked for from outside the library ended.
+#pragma once
+
+namespace zavro::emu {
+
+enum class ResetOutcome { Done, PortHeld, Failed };
+
+// The reason in words, for the tool and the panel; empty for Done.
+inline const char* resetRefusal(ResetOutcome outcome) {
+    switch (outcome) {
+        case ResetOutcome::PortHeld:
+            return "a program holds the printer's port: close it (or the program) first";
+        case ResetOutcome::Failed:
+            return "the store refused the reset";
+        case ResetOutcome::Done:
+            break;
+    }
+    return "";
+}
+
+}  // namespace zavro::emu
