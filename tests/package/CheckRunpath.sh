@@ -16,6 +16,9 @@ dynamic="$(readelf -d "$program")"
 runpath="$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' <<<"$dynamic")"
 [[ "$runpath" == "\$ORIGIN/../lib/$package" ]] || fail "DT_RUNPATH is '$runpath', not \$ORIGIN/../lib/$package"
 if grep -q '(RPATH)' <<<"$dynamic"; then fail "the program carries a DT_RPATH"; fi
+# Debian's hardening flags bind everything at load; the program must stay lazy, or a library that
+# lacks a function stops it in the loader instead of in its own error box.
+if grep -qE 'FLAGS.*(BIND_NOW|[[:space:]]NOW)' <<<"$dynamic"; then fail "the program binds the library at load (BIND_NOW)"; fi
 
 # Which file the loader binds for the library, and why, without running the program.
 resolve() {
