@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same suite under the
-# address and undefined-behaviour sanitizers, then each fuzz target for a short while.
-# The Debian package's tests (label "package") build a Release tree of their own and run apart:
-# ctest -L package in build/, as .ci/run does.
+# address and undefined-behaviour sanitizers, then each fuzz target for a short while, and last
+# the Debian package's tests (label "package"), which build a Release tree of their own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -20,3 +19,8 @@ ASAN_OPTIONS="detect_leaks=1" \
 
 # Short fuzz runs; fuzz/run_fuzzers.sh with no time limit given runs them longer.
 "$root/fuzz/run_fuzzers.sh" "${ZAVRO_FUZZ_SECONDS:-30}" "$root/build-fuzz"
+
+# The Debian package: a Release tree for /usr (also the check that a Release build passes with
+# warnings as errors), the .deb in dist/, and the package's tests against it.
+cd "$root/build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L package
