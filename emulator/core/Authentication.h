@@ -12,6 +12,8 @@ struct Authentication {
     std::int64_t documentCoo = 0;  // the document the count below belongs to
     int printed = 0;               // prints and reprints together
     std::string lastText;
+
+    bool operator==(const Authentication&) const = default;
 };
 
 }  // namespace zavro::emu

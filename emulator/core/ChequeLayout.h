@@ -9,6 +9,8 @@ struct ChequeLayout {
     int bank = 0;
     int form = 1;                // 1 or 2: which parameter layout recorded it
     std::vector<int> positions;  // 6 numbers for form 1, 9 for form 2
+
+    bool operator==(const ChequeLayout&) const = default;
 };
 
 }  // namespace zavro::emu

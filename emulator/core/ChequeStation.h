@@ -13,6 +13,8 @@ struct ChequeStation {
     int endorsementLines = 0;
     std::int64_t chequesPrinted = 0;
     int lastBank = 1;
+
+    bool operator==(const ChequeStation&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -17,6 +17,8 @@ struct CompanyData {
     std::string phone;
     std::string fax;
     std::string contact;
+
+    bool operator==(const CompanyData&) const = default;
 };
 
 }  // namespace zavro::emu

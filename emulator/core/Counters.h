@@ -17,6 +17,8 @@ struct Counters {
     std::int64_t cfc = 0;  // cancelled fiscal receipts
     std::int64_t lx = 0;   // X readings printed
     std::int64_t grandTotalCents = 0;
+
+    bool operator==(const Counters&) const = default;
 };
 
 struct CounterField {

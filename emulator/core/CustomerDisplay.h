@@ -36,6 +36,8 @@ class CustomerDisplay {
     // Restores a stored display; rows are padded or cut to twenty characters.
     void restore(bool on, const std::array<std::string, kDisplayRows>& rows, int row, int column);
 
+    bool operator==(const CustomerDisplay&) const = default;
+
   private:
     std::array<std::string, kDisplayRows> rows_;
     int row_ = 0;

@@ -72,8 +72,14 @@ bool Device::ensureStore() {
     memoryFailed_ = !store_ || !store_->reloadIfChanged(state_);
     if (memoryFailed_) {
         store_.reset();
+        return false;
     }
-    return !memoryFailed_;
+    // The tape may have missed the end of the journal, or hold paper that was never committed.
+    if (store_->begin()) {
+        catchUpTape();
+        store_->commit();
+    }
+    return true;
 }
 
 CallResult Device::openPort(int speed, int port, SerialPort::Mode mode) {
@@ -201,71 +207,110 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         store_->rollback();
         return *refused;
     }
-    DeviceState next = state_;
-    Change change{next, clock_(), {}, std::nullopt, {}};
+    // The command edits the state in place; a refusal or a failed commit restores it from the store.
+    const Counters countersBefore = state_.counters;
+    const std::int64_t lastReceiptBefore = state_.lastReceipt.coo;
+    Change change{state_, clock_(), {}, std::nullopt, {}};
     const CallResult result = mutation(change);
     if (!result.ok()) {
-        store_->rollback();
-        return finish(result, CommunicationStatus::Open);
+        return abandon(result);
     }
-    return commit(change);
+    return commit(change, countersBefore, lastReceiptBefore);
 }
 
-CallResult Device::commit(Change& change) {
+CallResult Device::abandon(const CallResult& result) {
+    store_->rollback();
+    if (!store_->restore(state_)) {
+        memoryFailed_ = true;
+    }
+    return finish(result, CommunicationStatus::Open);
+}
+
+CallResult Device::commit(Change& change, const Counters& countersBefore, std::int64_t lastReceiptBefore) {
     DeviceState& next = change.state;
     next.day.totals.lines.total += static_cast<std::int64_t>(change.printed.size());
-    const bool newDocument = next.counters.coo != state_.counters.coo;
+    const bool newDocument = next.counters.coo != countersBefore.coo;
     if (newDocument) {
-        next.lastDocument = {documentKind(state_.counters, next.counters), next.counters.coo, change.now};
+        next.lastDocument = {documentKind(countersBefore, next.counters), next.counters.coo, change.now};
     }
     // Anything printed after a receipt's close makes it no longer the last document.
-    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == state_.lastReceipt.coo) {
+    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == lastReceiptBefore) {
         next.lastReceipt.lastPrinted = false;
     }
-    const bool saved = store_->save(change.state) &&
-                       (change.printed.empty() || store_->appendJournal(change.state.counters.coo, change.now,
-                                                                        joinLines(change.printed))) &&
+    const bool saved = catchUpTape() && store_->save(next) &&
+                       (change.printed.empty() ||
+                        store_->appendJournal(next.counters.coo, change.now, joinLines(change.printed))) &&
                        (!change.reduction || store_->appendFiscalMemory(*change.reduction));
     if (!saved) {
-        store_->rollback();
-        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+        return abandon(CallResult::failure(ExecutionCode::InternalError));
     }
-    // The paper goes first: a document that cannot be printed is not issued at all.
-    const Tape tape(folder_ / kTapeFileName);
-    const Tape slips(folder_ / kSlipFileName);
-    const auto tapeBefore = tape.appendUndoable(change.printed);
-    const auto slipsBefore = tapeBefore ? slips.appendUndoable(change.slip) : std::nullopt;
+    // The paper goes first: a document that cannot be printed is not issued at all. Should the
+    // process die before the commit, the next open cuts the tape back to the journal.
+    const auto tapeBefore = tape_.appendUndoable(change.printed);
+    const auto slipsBefore = tapeBefore ? slips_.appendUndoable(change.slip) : std::nullopt;
     if (!tapeBefore || !slipsBefore) {
         if (tapeBefore) {
-            tape.cutBack(*tapeBefore);
+            tape_.cutBack(*tapeBefore);
         }
-        store_->rollback();
         return printFailure();
     }
+    if (beforeCommit_) {
+        beforeCommit_();
+    }
     if (!store_->commit()) {
-        tape.cutBack(*tapeBefore);
-        slips.cutBack(*slipsBefore);
-        store_->rollback();
-        return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
+        tape_.cutBack(*tapeBefore);
+        slips_.cutBack(*slipsBefore);
+        return abandon(CallResult::failure(ExecutionCode::InternalError));
     }
     memoryFailed_ = false;
     if (change.reduction) {
-        ++change.state.fiscalMemoryRecords;
+        ++state_.fiscalMemoryRecords;
     }
-    state_ = std::move(change.state);
     return finish(CallResult::success(), CommunicationStatus::Open);
+}
+
+// Inside the write transaction, so no other process is between its paper and its commit: the tape
+// is brought to what the journal holds. Paper past the last entry was never committed and is cut;
+// entries past the end of the tape (a tape cut short, or removed) are printed again.
+bool Device::catchUpTape() {
+    const std::int64_t journalEnd = store_->journalTapeEnd();
+    const auto length = tape_.length();
+    if (!length || *length == journalEnd) {
+        return true;  // an unwritable tape fails at the print itself
+    }
+    if (*length > journalEnd) {
+        tape_.cutBack(static_cast<off_t>(journalEnd));
+        return true;
+    }
+    const auto missing = store_->journalPastTape(*length);
+    if (missing.empty()) {
+        return true;
+    }
+    // An entry the tape holds only in part is printed again whole.
+    const auto firstStart = missing.front().tapeEnd - static_cast<std::int64_t>(missing.front().text.size());
+    if (firstStart < *length) {
+        tape_.cutBack(static_cast<off_t>(firstStart));
+    }
+    std::string text;
+    for (const auto& entry : missing) {
+        text += entry.text;
+    }
+    tape_.appendText(text);
+    return true;
 }
 
 // The paper could not be written: the print-error bit is set (and kept, like the hardware's,
 // until `zavro-emu print-error off`), and the command fails having changed nothing else.
 CallResult Device::printFailure() {
-    DeviceState flagged = state_;
-    flagged.printer.printError = true;
-    if (store_->begin()) {
-        if (store_->save(flagged) && store_->commit()) {
-            state_ = std::move(flagged);
-        } else {
+    store_->rollback();
+    if (store_->restore(state_) && store_->begin()) {
+        if (store_->changedElsewhere()) {
+            store_->load(state_);
+        }
+        state_.printer.printError = true;
+        if (!store_->save(state_) || !store_->commit()) {
             store_->rollback();
+            store_->restore(state_);
         }
     }
     return finish(CallResult::failure(ExecutionCode::PrintError), CommunicationStatus::Open);

@@ -60,13 +60,19 @@ class Device {
     const std::string& storeError() const { return storeError_; }
     std::time_t now() const { return clock_(); }
 
+    // For tests: runs once the paper is written and before the store commits, where a crash
+    // leaves paper that the journal does not hold.
+    void setBeforeCommitHook(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
+
   private:
     CallResult finish(CallResult result, CommunicationStatus communication);
     CallResult portFailure(CommunicationStatus communication);
     bool ensureStore();
     std::optional<CallResult> precheck(Needs needs);
-    CallResult commit(Change& change);
+    CallResult commit(Change& change, const Counters& countersBefore, std::int64_t lastReceiptBefore);
+    CallResult abandon(const CallResult& result);
     CallResult printFailure();
+    bool catchUpTape();
 
     std::filesystem::path folder_;
     Clock clock_;
@@ -75,6 +81,9 @@ class Device {
     std::string storeError_;
     bool memoryFailed_ = false;
     DeviceState state_ = DeviceState::factory();
+    Tape tape_{folder_ / kTapeFileName};
+    Tape slips_{folder_ / kSlipFileName};
+    std::function<void()> beforeCommit_;
     CallResult last_;
     LastOutcomeFile lastOutcome_{folder_ / kLastOutcomeFileName};
     std::optional<CommunicationStatus> communicationError_;

@@ -39,6 +39,8 @@ struct DeviceState {
     std::int64_t fiscalMemoryRecords = 0;  // mirrored from the store, not saved with the state
 
     static DeviceState factory() { return DeviceState{}; }
+
+    bool operator==(const DeviceState&) const = default;
 };
 
 }  // namespace zavro::emu

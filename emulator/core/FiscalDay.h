@@ -29,6 +29,8 @@ struct DayTotals {
 
     // Surcharges are part of the gross sales already.
     std::int64_t netCents() const { return grossCents - cancelledCents - discountCents; }
+
+    bool operator==(const DayTotals&) const = default;
 };
 
 struct FiscalDay {
@@ -36,6 +38,8 @@ struct FiscalDay {
     std::time_t openedAt = 0;
     DayTotals totals;
     std::time_t lastReductionAt = 0;  // when the last Z was made; 0 before any
+
+    bool operator==(const FiscalDay&) const = default;
 };
 
 // Whether `cents` more of gross sales still fit the day's gross total and the GT.

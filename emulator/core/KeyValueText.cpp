@@ -6,24 +6,7 @@ namespace zavro::emu {
 
 namespace {
 
-// Values come from callers and may hold line breaks; escape them so one entry stays one line.
-std::string escape(const std::string& raw) {
-    std::string out;
-    out.reserve(raw.size());
-    for (const char c : raw) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
+// Values were stored with line breaks and backslashes escaped, so one entry stays one line.
 std::string unescape(const std::string& stored) {
     std::string out;
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -61,17 +44,6 @@ int KeyValueText::number(const std::string& key, int fallback) const {
 
 bool KeyValueText::flag(const std::string& key, bool fallback) const {
     return integer(key, fallback ? 1 : 0) != 0;
-}
-
-std::string KeyValueText::encode() const {
-    std::string out;
-    for (const auto& [key, value] : values_) {
-        out += key;
-        out += '=';
-        out += escape(value);
-        out += '\n';
-    }
-    return out;
 }
 
 KeyValueText KeyValueText::decode(const std::string& encoded) {

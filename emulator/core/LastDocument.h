@@ -11,6 +11,8 @@ struct LastDocument {
     std::string kind;  // two letters, see documentKind()
     std::int64_t coo = 0;
     std::time_t at = 0;
+
+    bool operator==(const LastDocument&) const = default;
 };
 
 }  // namespace zavro::emu

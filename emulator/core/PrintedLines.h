@@ -11,6 +11,8 @@ struct PrintedLines {
     std::int64_t vouchers = 0;
     std::int64_t sales = 0;
     std::int64_t payments = 0;
+
+    bool operator==(const PrintedLines&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -26,6 +26,8 @@ struct PrinterCondition {
 
     // Whether a command that prints can run now, and the code to report when it cannot.
     CallResult readyToPrint() const;
+
+    bool operator==(const PrinterCondition&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -15,6 +15,8 @@ struct Adjustment {
 
     bool present() const { return cents > 0; }
     std::int64_t signedCents() const { return discount ? -cents : cents; }
+
+    bool operator==(const Adjustment&) const = default;
 };
 
 struct ReceiptItem {
@@ -32,12 +34,16 @@ struct ReceiptItem {
 
     bool fullyCancelled() const { return cancelledQuantityMilli >= quantityMilli; }
     std::int64_t netCents() const;
+
+    bool operator==(const ReceiptItem&) const = default;
 };
 
 struct Payment {
     std::string method;
     std::string description;
     std::int64_t cents = 0;
+
+    bool operator==(const Payment&) const = default;
 };
 
 // Selling: items may be added; Totalled: subtotal taken; Paying/Paid: payments under way or complete.
@@ -68,6 +74,8 @@ struct Receipt {
     std::map<std::string, std::int64_t> netByTaxRate() const;
     const ReceiptItem* lastItem() const;
     ReceiptItem* lastItem();
+
+    bool operator==(const Receipt&) const = default;
 };
 
 // What a later "cancel the last receipt" needs to know about the receipt closed last.
@@ -77,6 +85,8 @@ struct LastReceipt {
     std::int64_t ccf = 0;
     std::int64_t totalCents = 0;
     bool lastPrinted = false;  // nothing was printed since its close
+
+    bool operator==(const LastReceipt&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -14,28 +14,38 @@ struct TaxRate {
     std::string id;        // e.g. "Ta"
     int basisPoints = 0;   // 1800 = 18.00 %
     bool service = false;  // ISS rather than ICMS
+
+    bool operator==(const TaxRate&) const = default;
 };
 
 struct PaymentMethod {
     int index = 0;  // the number the commands name it by
     std::string description;
     bool allowsVoucher = false;  // a credit/debit voucher may be issued for it
+
+    bool operator==(const PaymentMethod&) const = default;
 };
 
 struct NonFiscalTotalizer {
     int index = 0;
     std::string name;
     bool monetary = false;  // cash withdrawal or change fund: not sold in a non-fiscal receipt
+
+    bool operator==(const NonFiscalTotalizer&) const = default;
 };
 
 struct ManagementReport {
     int index = 0;
     std::string name;
+
+    bool operator==(const ManagementReport&) const = default;
 };
 
 struct CurrencyNames {
     std::string singular = "real";
     std::string plural = "reais";
+
+    bool operator==(const CurrencyNames&) const = default;
 };
 
 struct BarcodeSetting {
@@ -45,6 +55,8 @@ struct BarcodeSetting {
     int textPosition = 4;
     int textFont = 2;
     bool enabled = true;
+
+    bool operator==(const BarcodeSetting&) const = default;
 };
 
 // The operator a printer leaves the factory with, until Config_Operador names one.
@@ -87,6 +99,8 @@ struct Settings {
 
     // What a printer leaves the factory with.
     static Settings factory();
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -6,44 +6,11 @@
 #include <cstring>
 #include <system_error>
 
+#include "StoreLayout.h"
+
 namespace zavro::emu {
 
 namespace {
-
-constexpr const char* kMagic = "zavro-emu-store";
-constexpr const char* kSchemaVersion = "1";
-
-// Counters refuse to go down and the fiscal memory and journal refuse any change, in the file itself.
-constexpr const char* kSchema = R"sql(
-CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-CREATE TABLE sections(name TEXT PRIMARY KEY, body TEXT NOT NULL);
-CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK(value >= 0));
-CREATE TABLE fiscal_memory(crz INTEGER PRIMARY KEY, coo INTEGER NOT NULL, reduced_at INTEGER NOT NULL,
-  gross INTEGER NOT NULL, cancelled INTEGER NOT NULL, discount INTEGER NOT NULL, surcharge INTEGER NOT NULL,
-  net INTEGER NOT NULL, grand_total INTEGER NOT NULL);
-CREATE TABLE journal(id INTEGER PRIMARY KEY AUTOINCREMENT, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
-  body TEXT NOT NULL);
-)sql";
-
-constexpr const char* kGuards = R"sql(
-CREATE TRIGGER counters_never_decrease BEFORE UPDATE ON counters WHEN NEW.value < OLD.value
-  BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
-CREATE TRIGGER fiscal_memory_no_update BEFORE UPDATE ON fiscal_memory
-  BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
-CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
-  BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
-CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
-  BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
-CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
-  BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
-)sql";
-
-constexpr const char* kDropGuards = R"sql(
-DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
-DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
-DELETE FROM sections; DELETE FROM counters; DELETE FROM fiscal_memory; DELETE FROM journal;
-DELETE FROM sqlite_sequence;
-)sql";
 
 std::int64_t singleInteger(sqlite3* db, const char* sql, std::int64_t fallback) {
     SqliteStatement query(db, sql);
@@ -55,18 +22,22 @@ std::string singleText(sqlite3* db, const char* sql) {
     return query.step() == SQLITE_ROW ? query.text(0) : std::string();
 }
 
-// Returns an empty text when the file is a store of ours, else why it is refused.
-std::string checkExistingStore(sqlite3* db) {
+// The layout version of an intact store of ours, or empty with `error` saying why it is refused.
+std::string layoutOf(sqlite3* db, std::string& error) {
     if (singleText(db, "PRAGMA quick_check") != "ok") {
-        return "the store is damaged";
+        error = "the store is damaged";
+        return {};
     }
-    if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != kMagic) {
-        return "the file is not an emulator store";
+    if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != layout::kMagic) {
+        error = "the file is not an emulator store";
+        return {};
     }
-    if (singleText(db, "SELECT value FROM meta WHERE key = 'schema'") != kSchemaVersion) {
-        return "the store has an unknown layout";
+    std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
+    if (version != layout::kCurrentVersion && version != layout::kFirstVersion) {
+        error = "the store has an unknown layout";
+        return {};
     }
-    return {};
+    return version;
 }
 
 }  // namespace
@@ -75,14 +46,14 @@ Store::Store(sqlite3* db) : db_(db) {}
 
 Store::~Store() {
     // Statements must go before the connection they belong to.
+    rows_.reset();
     dataVersionQuery_ = {};
     begin_ = {};
     commit_ = {};
     rollback_ = {};
-    upsertSection_ = {};
-    updateCounter_ = {};
     insertJournal_ = {};
     insertFiscalMemory_ = {};
+    journalEnd_ = {};
     sqlite3_close_v2(db_);
 }
 
@@ -119,7 +90,7 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
     std::filesystem::remove(fresh, ignored);
     {
         auto store = connect(fresh, true, error);
-        if (!store || !store->setUp(error) || !store->writeFactoryState()) {
+        if (!store || !store->execute("PRAGMA journal_mode=WAL") || !store->writeFactoryState()) {
             if (error.empty()) {
                 error = "cannot create the store";
             }
@@ -153,9 +124,19 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
         return nullptr;
     }
     // An empty file is a store that lost its contents, never a new printer.
-    error = tables == 0 ? "the file is empty, not an emulator store" : checkExistingStore(store->db_);
-    if (!error.empty() || !store->setUp(error)) {
+    if (tables == 0) {
+        error = "the file is empty, not an emulator store";
         return nullptr;
+    }
+    const std::string version = layoutOf(store->db_, error);
+    if (version.empty() || !store->setUp(error)) {
+        return nullptr;
+    }
+    if (version == layout::kFirstVersion && !store->migrateFromFirstLayout(error)) {
+        return nullptr;
+    }
+    if (!store->rows_) {
+        store->rows_ = std::make_unique<StateRows>(store->db_);
     }
     return store;
 }
@@ -173,20 +154,16 @@ bool Store::prepare() {
 }
 
 bool Store::writeFactoryState() {
-    if (!begin()) {
+    const std::string meta = std::string("INSERT INTO meta VALUES('magic','") + layout::kMagic +
+                             "'),('schema','" + layout::kCurrentVersion + "');";
+    if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kStateTables) ||
+        !execute(layout::kGuards) || !execute(meta.c_str())) {
+        execute("ROLLBACK");
         return false;
     }
-    const std::string meta =
-        std::string("INSERT INTO meta VALUES('magic','") + kMagic + "'),('schema','" + kSchemaVersion + "');";
-    const bool created = execute(kSchema) && execute(kGuards) && execute(meta.c_str());
-    savedSections_.clear();
-    savedCounters_ = Counters{};
-    // Counters are written whole once, so later saves only ever update existing rows.
-    for (const auto& field : counterFields()) {
-        savedCounters_.*field.member = -1;
-    }
-    if (!created || !save(DeviceState::factory()) || !commit()) {
-        rollback();
+    rows_ = std::make_unique<StateRows>(db_);
+    if (!rows_->saveWhole(DeviceState::factory()) || !execute("COMMIT")) {
+        execute("ROLLBACK");
         return false;
     }
     return true;
@@ -196,11 +173,8 @@ bool Store::factoryReset() {
     if (!begin()) {
         return false;
     }
-    savedSections_.clear();
-    for (const auto& field : counterFields()) {
-        savedCounters_.*field.member = -1;
-    }
-    if (!execute(kDropGuards) || !execute(kGuards) || !save(DeviceState::factory()) || !commit()) {
+    if (!execute(layout::kWipe) || !execute(layout::kGuards) || !rows_->saveWhole(DeviceState::factory()) ||
+        !commit()) {
         rollback();
         return false;
     }
@@ -221,35 +195,13 @@ bool Store::changedElsewhere() {
 }
 
 bool Store::load(DeviceState& state) {
-    StateSections sections;
-    SqliteStatement readSections(db_, "SELECT name, body FROM sections");
-    int rc = SQLITE_OK;
-    while ((rc = readSections.step()) == SQLITE_ROW) {
-        sections[readSections.text(0)] = readSections.text(1);
-    }
-    if (rc != SQLITE_DONE) {
-        return false;
-    }
-    Counters counters;
-    SqliteStatement readCounters(db_, "SELECT name, value FROM counters");
-    while ((rc = readCounters.step()) == SQLITE_ROW) {
-        for (const auto& field : counterFields()) {
-            if (readCounters.text(0) == field.name) {
-                counters.*field.member = readCounters.integer(1);
-            }
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        return false;
-    }
-    DeviceState loaded = DeviceState::factory();
-    decodeSections(sections, loaded);
-    loaded.counters = counters;
-    loaded.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
-    state = loaded;
-    savedSections_ = sections;
-    savedCounters_ = counters;
-    return true;
+    state.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
+    heldVersion_ = dataVersion();
+    return rows_->load(state);
+}
+
+bool Store::heldIsCurrent() {
+    return rows_->known() && dataVersion() == heldVersion_;
 }
 
 bool Store::begin() {
@@ -257,10 +209,19 @@ bool Store::begin() {
 }
 
 bool Store::reloadIfChanged(DeviceState& state) {
-    if (!changedElsewhere()) {
+    return !changedElsewhere() || loadCommitted(state);
+}
+
+bool Store::restore(DeviceState& state) {
+    if (heldIsCurrent()) {
+        state = rows_->held();
         return true;
     }
-    // One read transaction, so the sections and counters come from the same commit.
+    return loadCommitted(state);
+}
+
+bool Store::loadCommitted(DeviceState& state) {
+    // One read transaction, so every table comes from the same commit.
     if (!execute("BEGIN")) {
         return false;
     }
@@ -271,6 +232,7 @@ bool Store::reloadIfChanged(DeviceState& state) {
 
 bool Store::commit() {
     if (commit_.run()) {
+        rows_->committed();
         return true;
     }
     rollback();
@@ -279,48 +241,27 @@ bool Store::commit() {
 
 void Store::rollback() {
     rollback_.run();
-    savedSections_.clear();  // unknown now: write everything next time
-    for (const auto& field : counterFields()) {
-        savedCounters_.*field.member = -1;
-    }
+    rows_->rolledBack();
 }
 
+// The rows are compared with what the store holds: read again first if another process changed it.
 bool Store::save(const DeviceState& state) {
-    if (!upsertSection_.valid()) {
-        upsertSection_ = SqliteStatement(db_,
-                                         "INSERT INTO sections(name, body) VALUES(?1, ?2) ON CONFLICT(name) "
-                                         "DO UPDATE SET body = excluded.body");
-        updateCounter_ = SqliteStatement(db_,
-                                         "INSERT INTO counters(name, value) VALUES(?1, ?2) ON CONFLICT(name) "
-                                         "DO UPDATE SET value = excluded.value");
-    }
-    for (const auto& [name, body] : encodeSections(state)) {
-        const auto saved = savedSections_.find(name);
-        if (saved != savedSections_.end() && saved->second == body) {
-            continue;
-        }
-        if (!upsertSection_.bind(1, name).bind(2, body).run()) {
+    if (!heldIsCurrent()) {
+        DeviceState current;
+        if (!load(current)) {
             return false;
         }
-        savedSections_[name] = body;
     }
-    for (const auto& field : counterFields()) {
-        const std::int64_t value = state.counters.*field.member;
-        if (savedCounters_.*field.member == value) {
-            continue;
-        }
-        if (!updateCounter_.bind(1, field.name).bind(2, value).run()) {
-            return false;
-        }
-        savedCounters_.*field.member = value;
-    }
-    return true;
+    return rows_->save(state);
 }
 
 bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::string& text) {
     if (!insertJournal_.valid()) {
         insertJournal_ =
-            SqliteStatement(db_, "INSERT INTO journal(coo, printed_at, body) VALUES(?1, ?2, ?3)");
+            SqliteStatement(db_,
+                            "INSERT INTO journal(coo, printed_at, body, tape_end) VALUES(?1, ?2, ?3, "
+                            "length(CAST(?3 AS BLOB)) + "
+                            "coalesce((SELECT tape_end FROM journal ORDER BY id DESC LIMIT 1), 0))");
     }
     return insertJournal_.bind(1, coo).bind(2, static_cast<std::int64_t>(printedAt)).bind(3, text).run();
 }
@@ -330,6 +271,7 @@ bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
         insertFiscalMemory_ =
             SqliteStatement(db_, "INSERT INTO fiscal_memory VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9)");
     }
+    rows_->fiscalMemoryGrew();
     return insertFiscalMemory_.bind(1, record.crz)
         .bind(2, record.coo)
         .bind(3, static_cast<std::int64_t>(record.reducedAt))
@@ -354,15 +296,40 @@ std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::
     return records;
 }
 
-std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
+namespace {
+
+std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
     std::vector<JournalEntry> entries;
-    SqliteStatement query(db_, "SELECT id, coo, printed_at, body FROM journal WHERE id > ?1 ORDER BY id");
-    query.bind(1, id);
     while (query.step() == SQLITE_ROW) {
-        entries.push_back(
-            {query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)), query.text(3)});
+        entries.push_back({query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)),
+                           query.text(3), query.integer(4)});
     }
     return entries;
+}
+
+}  // namespace
+
+std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
+    SqliteStatement query(
+        db_, "SELECT id, coo, printed_at, body, tape_end FROM journal WHERE id > ?1 ORDER BY id");
+    query.bind(1, id);
+    return journalEntries(query);
+}
+
+std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
+    SqliteStatement query(
+        db_, "SELECT id, coo, printed_at, body, tape_end FROM journal WHERE tape_end > ?1 ORDER BY id");
+    query.bind(1, tapeLength);
+    return journalEntries(query);
+}
+
+std::int64_t Store::journalTapeEnd() {
+    if (!journalEnd_.valid()) {
+        journalEnd_ = SqliteStatement(db_, "SELECT tape_end FROM journal ORDER BY id DESC LIMIT 1");
+    }
+    const std::int64_t end = journalEnd_.step() == SQLITE_ROW ? journalEnd_.integer(0) : 0;
+    journalEnd_.reset();
+    return end;
 }
 
 JournalStats Store::journalStats() {

@@ -1,4 +1,5 @@
-// The printer's durable memory: one SQLite file holding state, counters, fiscal memory and journal.
+// The printer's durable memory: one SQLite file with a table for each kind of thing the printer
+// keeps (settings, totals, open documents, counters, fiscal memory, journal), one row per thing.
 #pragma once
 
 #include <sqlite3.h>
@@ -12,7 +13,7 @@
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
 #include "SqliteStatement.h"
-#include "StateCodec.h"
+#include "StateRows.h"
 
 namespace zavro::emu {
 
@@ -21,6 +22,7 @@ struct JournalEntry {
     std::int64_t coo = 0;
     std::time_t printedAt = 0;
     std::string text;
+    std::int64_t tapeEnd = 0;  // where the entry ends on the paper tape, in bytes
 };
 
 struct JournalStats {
@@ -30,7 +32,8 @@ struct JournalStats {
 
 class Store {
   public:
-    // Opens or creates the store. A file that is not an intact store of ours is refused and left as it is.
+    // Opens or creates the store; a store of the first layout is moved to the current one in one
+    // transaction. A file that is not an intact store of ours is refused and left as it is.
     static std::unique_ptr<Store> open(const std::filesystem::path& file, std::string& error);
     ~Store();
     Store(const Store&) = delete;
@@ -42,18 +45,24 @@ class Store {
     bool load(DeviceState& state);
     // Outside a transaction: loads again only when another process changed the store.
     bool reloadIfChanged(DeviceState& state);
+    // After a rollback: gives `state` what the file holds, from memory when that is still known.
+    bool restore(DeviceState& state);
 
     bool begin();
     bool commit();
     void rollback();
 
-    // Inside a transaction: writes the sections and counters that differ from what the store holds.
+    // Inside a transaction, after load(): writes the rows that differ from what the store holds.
     bool save(const DeviceState& state);
     bool appendJournal(std::int64_t coo, std::time_t printedAt, const std::string& text);
     bool appendFiscalMemory(const FiscalMemoryRecord& record);
 
     std::vector<FiscalMemoryRecord> fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz);
     std::vector<JournalEntry> journalAfter(std::int64_t id);
+    // The entries that end past `tapeLength` bytes of tape: what the tape is missing.
+    std::vector<JournalEntry> journalPastTape(std::int64_t tapeLength);
+    // Where the last entry ends on the tape: the length the tape has when it holds the whole journal.
+    std::int64_t journalTapeEnd();
     JournalStats journalStats();
 
     // Wipes everything back to a factory-fresh printer, in one transaction.
@@ -67,20 +76,22 @@ class Store {
     bool prepare();
     bool execute(const char* sql);
     bool writeFactoryState();
+    bool migrateFromFirstLayout(std::string& error);
+    bool loadCommitted(DeviceState& state);
+    bool heldIsCurrent();
     std::int64_t dataVersion();
 
     sqlite3* db_ = nullptr;
     std::int64_t dataVersion_ = -1;
-    StateSections savedSections_;
-    Counters savedCounters_;
+    std::int64_t heldVersion_ = -1;  // the data version when the rows were last read
+    std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
-    SqliteStatement upsertSection_;
-    SqliteStatement updateCounter_;
     SqliteStatement insertJournal_;
     SqliteStatement insertFiscalMemory_;
+    SqliteStatement journalEnd_;
 };
 
 }  // namespace zavro::emu

@@ -35,40 +35,72 @@ bool writeAll(int fd, const std::string& block) {
 
 Tape::Tape(std::filesystem::path file) : file_(std::move(file)) {}
 
-bool Tape::append(const std::vector<std::string>& lines) const {
-    return lines.empty() || appendUndoable(lines).has_value();
+Tape::~Tape() {
+    close();
 }
 
-std::optional<off_t> Tape::appendUndoable(const std::vector<std::string>& lines) const {
-    // One write on an O_APPEND descriptor keeps a document in one piece even with a reader following
-    // the file. Only a regular file is paper: a link, a folder or a device is refused.
+void Tape::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+// The open descriptor is kept while the name still leads to it; a reset that removed the file, or
+// anyone who replaced it, makes it open again. Only a regular file is paper: a link, a folder, a
+// device or a file with other names is refused.
+bool Tape::ensureOpen() {
+    struct stat named {};
+    if (fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ &&
+        named.st_ino == inode_) {
+        return true;
+    }
+    close();
     const int fd =
         ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        return std::nullopt;
+        return false;
     }
     struct stat info {};
-    std::optional<off_t> before;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) {
-        before = info.st_size;
-        if (!lines.empty() && !writeAll(fd, joined(lines))) {
-            if (::ftruncate(fd, *before) != 0) {
-                // The partial lines stay; the call still fails, so nothing is reported as printed.
-            }
-            before.reset();
-        }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        return false;
     }
-    ::close(fd);
+    fd_ = fd;
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    return true;
+}
+
+std::optional<off_t> Tape::length() {
+    struct stat info {};
+    if (!ensureOpen() || ::fstat(fd_, &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_size;
+}
+
+std::optional<off_t> Tape::appendUndoable(const std::vector<std::string>& lines) {
+    // One write on an O_APPEND descriptor keeps a document in one piece even with a reader following
+    // the file.
+    const std::optional<off_t> before = length();
+    if (!before || lines.empty()) {
+        return before;
+    }
+    if (!writeAll(fd_, joined(lines))) {
+        cutBack(*before);  // partial lines would be paper that no document owns
+        return std::nullopt;
+    }
     return before;
 }
 
-void Tape::cutBack(off_t length) const {
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0) {
-        if (::ftruncate(fd, length) != 0) {
-            // Nothing more can be done: the store is the record, the tape only its paper copy.
-        }
-        ::close(fd);
+bool Tape::appendText(const std::string& text) {
+    return ensureOpen() && writeAll(fd_, text);
+}
+
+void Tape::cutBack(off_t length) {
+    if (ensureOpen() && ::ftruncate(fd_, length) != 0) {
+        // Nothing more can be done: the store is the record, the tape only its paper copy.
     }
 }
 

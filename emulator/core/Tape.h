@@ -1,4 +1,5 @@
-// The paper roll: every printed line is appended to a text file a user can read or follow.
+// The paper roll: every printed line is appended to a text file a user can read or follow. The
+// file stays open between commands; one that was removed or replaced is opened again.
 #pragma once
 
 #include <sys/types.h>
@@ -15,18 +16,30 @@ inline constexpr const char* kTapeFileName = "tape.txt";
 class Tape {
   public:
     explicit Tape(std::filesystem::path file);
+    ~Tape();
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
 
-    // Appends the lines, each ending in a newline; false when the file cannot be written.
-    bool append(const std::vector<std::string>& lines) const;
-    // As append(), and gives the length the file had before, so a document whose commit then
-    // fails can be taken off the paper again. Nothing when the lines could not be written whole.
-    std::optional<off_t> appendUndoable(const std::vector<std::string>& lines) const;
+    // Appends the lines, each ending in a newline, and gives the length the file had before, so a
+    // document whose commit then fails can be taken off the paper again. Nothing when the lines
+    // could not be written whole.
+    std::optional<off_t> appendUndoable(const std::vector<std::string>& lines);
+    // Appends text as it is; false when it could not be written whole.
+    bool appendText(const std::string& text);
     // Cuts the file back to `length` (what appendUndoable returned).
-    void cutBack(off_t length) const;
+    void cutBack(off_t length);
+    // The file's length now, creating it empty if it is missing; nothing when it cannot be opened.
+    std::optional<off_t> length();
     const std::filesystem::path& file() const { return file_; }
 
   private:
+    bool ensureOpen();
+    void close();
+
     std::filesystem::path file_;
+    int fd_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 }  // namespace zavro::emu

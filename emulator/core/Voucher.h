@@ -17,6 +17,8 @@ struct Voucher {
     bool copyPrinted = false;
     bool reprinted = false;
     bool reversed = false;
+
+    bool operator==(const Voucher&) const = default;
 };
 
 }  // namespace zavro::emu

@@ -1,0 +1,616 @@
+#include "StateRows.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "StateFields.h"
+
+namespace zavro::emu {
+
+namespace {
+
+struct StoredValue {
+    std::int64_t integer = 0;
+    std::string text;
+};
+
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+template <class T>
+void bindValue(SqliteStatement& statement, int position, const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        statement.bind(position, std::string_view(value));
+    } else {
+        statement.bind(position, static_cast<std::int64_t>(value));
+    }
+}
+
+template <class T>
+void assignValue(T& field, const StoredValue& stored) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        field = stored.text;
+    } else {
+        field = static_cast<T>(stored.integer);
+    }
+}
+
+bool readKeyValues(sqlite3* db, const char* sql, StoredValues& values) {
+    SqliteStatement query(db, sql);
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        values[query.text(0)] = {query.integer(1), query.text(1)};
+    }
+    return rc == SQLITE_DONE;
+}
+
+// Writes each field of a key/value table that differs from what the file holds.
+template <class ForEach>
+bool putChangedValues(ForEach forEach, SqliteStatement& put, const DeviceState& now, DeviceState& held,
+                      bool whole) {
+    bool ok = true;
+    forEach([&](const char* key, auto get) {
+        const auto& value = get(now);
+        auto& stored = get(held);
+        if (!ok || (!whole && value == stored)) {
+            return;
+        }
+        put.bind(1, std::string_view(key));
+        bindValue(put, 2, value);
+        ok = put.run();
+        stored = value;
+    });
+    return ok;
+}
+
+template <class ForEach>
+void takeValues(ForEach forEach, const StoredValues& values, DeviceState& state) {
+    forEach([&](const char* key, auto get) {
+        if (const auto found = values.find(key); found != values.end()) {
+            assignValue(get(state), found->second);
+        }
+    });
+}
+
+// The display's cells and cursor, as rows of the device table.
+struct DisplayRow {
+    const char* key;
+    std::int64_t (*number)(const CustomerDisplay&);
+    int row;  // -1 for a number, else the text row it holds
+};
+
+constexpr std::array kDisplayValues{
+    DisplayRow{"display.on", [](const CustomerDisplay& d) -> std::int64_t { return d.on(); }, -1},
+    DisplayRow{"display.cursor_row", [](const CustomerDisplay& d) -> std::int64_t { return d.row(); }, -1},
+    DisplayRow{"display.cursor_column", [](const CustomerDisplay& d) -> std::int64_t { return d.column(); },
+               -1},
+    DisplayRow{"display.cursor_style",
+               [](const CustomerDisplay& d) -> std::int64_t { return d.cursorStyle(); }, -1},
+    DisplayRow{"display.brightness", [](const CustomerDisplay& d) -> std::int64_t { return d.brightness(); },
+               -1},
+    DisplayRow{"display.cursor_visible",
+               [](const CustomerDisplay& d) -> std::int64_t { return d.cursorVisible(); }, -1},
+    DisplayRow{"display.cursor_blinks",
+               [](const CustomerDisplay& d) -> std::int64_t { return d.cursorBlinks(); }, -1},
+    DisplayRow{"display.row0", nullptr, 0},
+    DisplayRow{"display.row1", nullptr, 1},
+};
+
+CustomerDisplay displayFrom(const StoredValues& values) {
+    CustomerDisplay display;
+    const auto number = [&](const char* key, std::int64_t fallback) {
+        const auto found = values.find(key);
+        return found == values.end() ? fallback : found->second.integer;
+    };
+    const auto text = [&](const char* key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second.text;
+    };
+    display.configure(static_cast<int>(number("display.brightness", display.brightness())),
+                      number("display.cursor_visible", display.cursorVisible()) != 0,
+                      number("display.cursor_blinks", display.cursorBlinks()) != 0);
+    display.restore(number("display.on", 1) != 0, {text("display.row0"), text("display.row1")},
+                    static_cast<int>(number("display.cursor_row", 0)),
+                    static_cast<int>(number("display.cursor_column", 0)));
+    display.moveCursor(display.row(), display.column(), static_cast<int>(number("display.cursor_style", 0)));
+    return display;
+}
+
+// A table of the configuration: rewritten whole when its list changed, which is seldom.
+template <class T>
+struct ListTable {
+    const char* table;
+    const char* insert;
+    const char* select;
+    std::vector<T> Settings::*member;
+    void (*bind)(SqliteStatement&, const T&);
+    T (*read)(const SqliteStatement&);
+};
+
+std::string joinNumbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) {
+        text += (text.empty() ? "" : ",") + std::to_string(number);
+    }
+    return text;
+}
+
+std::vector<int> splitNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        numbers.push_back(std::atoi(text.substr(start, end - start).c_str()));
+        start = end + 1;
+    }
+    return numbers;
+}
+
+const ListTable<TaxRate> kTaxRates{
+    "tax_rates",
+    "INSERT INTO tax_rates VALUES(?1, ?2, ?3, ?4)",
+    "SELECT id, basis_points, service FROM tax_rates ORDER BY position",
+    &Settings::taxRates,
+    [](SqliteStatement& s, const TaxRate& r) { s.bind(2, r.id).bind(3, r.basisPoints).bind(4, r.service); },
+    [](const SqliteStatement& q) {
+        return TaxRate{q.text(0), static_cast<int>(q.integer(1)), q.integer(2) != 0};
+    }};
+
+const ListTable<PaymentMethod> kPaymentMethods{
+    "payment_methods",
+    "INSERT INTO payment_methods VALUES(?1, ?2, ?3, ?4)",
+    "SELECT number, description, allows_voucher FROM payment_methods ORDER BY position",
+    &Settings::paymentMethods,
+    [](SqliteStatement& s, const PaymentMethod& m) {
+        s.bind(2, m.index).bind(3, m.description).bind(4, m.allowsVoucher);
+    },
+    [](const SqliteStatement& q) {
+        return PaymentMethod{static_cast<int>(q.integer(0)), q.text(1), q.integer(2) != 0};
+    }};
+
+const ListTable<std::string> kHeaderLines{
+    "header_lines",
+    "INSERT INTO header_lines VALUES(?1, ?2)",
+    "SELECT text FROM header_lines ORDER BY position",
+    &Settings::headerLines,
+    [](SqliteStatement& s, const std::string& line) { s.bind(2, line); },
+    [](const SqliteStatement& q) { return q.text(0); }};
+
+const ListTable<NonFiscalTotalizer> kTotalizers{
+    "nonfiscal_totalizers",
+    "INSERT INTO nonfiscal_totalizers VALUES(?1, ?2, ?3, ?4)",
+    "SELECT number, name, monetary FROM nonfiscal_totalizers ORDER BY position",
+    &Settings::nonFiscalTotalizers,
+    [](SqliteStatement& s, const NonFiscalTotalizer& t) {
+        s.bind(2, t.index).bind(3, t.name).bind(4, t.monetary);
+    },
+    [](const SqliteStatement& q) {
+        return NonFiscalTotalizer{static_cast<int>(q.integer(0)), q.text(1), q.integer(2) != 0};
+    }};
+
+const ListTable<ManagementReport> kReports{
+    "report_names",
+    "INSERT INTO report_names VALUES(?1, ?2, ?3)",
+    "SELECT number, name FROM report_names ORDER BY position",
+    &Settings::managementReports,
+    [](SqliteStatement& s, const ManagementReport& r) { s.bind(2, r.index).bind(3, r.name); },
+    [](const SqliteStatement& q) {
+        return ManagementReport{static_cast<int>(q.integer(0)), q.text(1)};
+    }};
+
+const ListTable<ChequeLayout> kChequeLayouts{
+    "cheque_layouts",
+    "INSERT INTO cheque_layouts VALUES(?1, ?2, ?3, ?4)",
+    "SELECT bank, form, positions FROM cheque_layouts ORDER BY position",
+    &Settings::chequeLayouts,
+    [](SqliteStatement& s, const ChequeLayout& l) {
+        s.bind(2, l.bank).bind(3, l.form).bind(4, joinNumbers(l.positions));
+    },
+    [](const SqliteStatement& q) {
+        return ChequeLayout{static_cast<int>(q.integer(0)), static_cast<int>(q.integer(1)),
+                            splitNumbers(q.text(2))};
+    }};
+
+template <class T>
+bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& now, Settings& held, bool whole) {
+    const auto& rows = now.*list.member;
+    if (!whole && rows == held.*list.member) {
+        return true;
+    }
+    SqliteStatement clear(db, std::string("DELETE FROM ") + list.table);
+    SqliteStatement insert(db, list.insert);
+    if (!clear.run()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        insert.bind(1, static_cast<std::int64_t>(i));
+        list.bind(insert, rows[i]);
+        if (!insert.run()) {
+            return false;
+        }
+    }
+    held.*list.member = rows;
+    return true;
+}
+
+// A table that holds no row keeps the factory list: a store written before the list existed.
+template <class T>
+bool readList(sqlite3* db, const ListTable<T>& list, Settings& settings) {
+    SqliteStatement query(db, list.select);
+    std::vector<T> rows;
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        rows.push_back(list.read(query));
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    if (!rows.empty()) {
+        settings.*list.member = std::move(rows);
+    }
+    return true;
+}
+
+struct DocumentSlot {
+    const char* name;
+    std::optional<Receipt> DeviceState::*member;
+};
+
+constexpr std::array kDocumentSlots{
+    DocumentSlot{"receipt", &DeviceState::receipt},
+    DocumentSlot{"nonfiscal", &DeviceState::nonFiscal},
+    DocumentSlot{"closed_receipt", &DeviceState::closedReceipt},
+    DocumentSlot{"closed_nonfiscal", &DeviceState::closedNonFiscal},
+};
+
+bool sameHeader(const Receipt& a, const Receipt& b) {
+    return a.phase == b.phase && a.coo == b.coo && a.ccf == b.ccf && a.consumerId == b.consumerId &&
+           a.consumerName == b.consumerName && a.consumerAddress == b.consumerAddress &&
+           a.subtotalAdjustment == b.subtotalAdjustment;
+}
+
+void copyHeader(const Receipt& from, Receipt& to) {
+    to.phase = from.phase;
+    to.coo = from.coo;
+    to.ccf = from.ccf;
+    to.consumerId = from.consumerId;
+    to.consumerName = from.consumerName;
+    to.consumerAddress = from.consumerAddress;
+    to.subtotalAdjustment = from.subtotalAdjustment;
+}
+
+bool dropSlotRows(sqlite3* db, const char* table, std::string_view slot, std::size_t fromPosition) {
+    SqliteStatement drop(db, std::string("DELETE FROM ") + table + " WHERE slot = ?1 AND position >= ?2");
+    return drop.bind(1, slot).bind(2, static_cast<std::int64_t>(fromPosition)).run();
+}
+
+// Writes the rows of one list of a document that differ from the held ones, and drops those past
+// its end.
+template <class T, class Bind>
+bool writeDocumentRows(sqlite3* db, const char* table, SqliteStatement& put, std::string_view slot,
+                       const std::vector<T>& now, std::vector<T>& held, Bind bind) {
+    const std::size_t heldSize = held.size();
+    held.resize(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i < heldSize && now[i] == held[i]) {
+            continue;
+        }
+        put.bind(1, slot).bind(2, static_cast<std::int64_t>(i));
+        bind(put, now[i]);
+        if (!put.run()) {
+            return false;
+        }
+        held[i] = now[i];
+    }
+    return heldSize <= now.size() || dropSlotRows(db, table, slot, now.size());
+}
+
+void bindItem(SqliteStatement& s, const ReceiptItem& item) {
+    s.bind(3, item.number)
+        .bind(4, item.code)
+        .bind(5, item.description)
+        .bind(6, item.unit)
+        .bind(7, item.taxId)
+        .bind(8, item.quantityMilli)
+        .bind(9, item.unitPriceMilli)
+        .bind(10, item.grossCents)
+        .bind(11, item.cancelledQuantityMilli)
+        .bind(12, item.cancelledCents)
+        .bind(13, item.adjustment.discount)
+        .bind(14, item.adjustment.cents);
+}
+
+}  // namespace
+
+StateRows::StateRows(sqlite3* db)
+    : db_(db),
+      putSetting_(db, "INSERT OR REPLACE INTO settings VALUES(?1, ?2)"),
+      putDeviceValue_(db, "INSERT OR REPLACE INTO device VALUES(?1, ?2)"),
+      putDayTotal_(db, "INSERT OR REPLACE INTO day_totals VALUES(?1, ?2)"),
+      dropDayTotal_(db, "DELETE FROM day_totals WHERE key = ?1"),
+      putCounter_(
+          db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
+      putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+      putItem_(db,
+               "INSERT OR REPLACE INTO document_items "
+               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"),
+      putPayment_(db, "INSERT OR REPLACE INTO document_payments VALUES(?1, ?2, ?3, ?4, ?5)"),
+      putMessage_(db, "INSERT OR REPLACE INTO document_messages VALUES(?1, ?2, ?3)") {}
+
+void StateRows::rolledBack() {
+    if (written_) {
+        known_ = false;
+    }
+    written_ = false;
+}
+
+void StateRows::fiscalMemoryGrew() {
+    written_ = true;
+    ++held_.fiscalMemoryRecords;
+}
+
+// Without a known image of the file the difference cannot be told: the caller loads first.
+bool StateRows::save(const DeviceState& state) {
+    return known_ && write(state, false);
+}
+
+bool StateRows::saveWhole(const DeviceState& state) {
+    held_ = DeviceState::factory();
+    return write(state, true);
+}
+
+bool StateRows::write(const DeviceState& state, bool whole) {
+    written_ = true;
+    known_ = writeValues(state, whole) && writeDisplay(state, whole) && writeCounters(state, whole) &&
+             writeDayTotals(state, whole) && writeTables(state, whole) && writeDocuments(state, whole);
+    return known_;
+}
+
+bool StateRows::writeValues(const DeviceState& state, bool whole) {
+    return putChangedValues([](auto visit) { forEachSetting(visit); }, putSetting_, state, held_, whole) &&
+           putChangedValues([](auto visit) { forEachDeviceValue(visit); }, putDeviceValue_, state, held_,
+                            whole);
+}
+
+bool StateRows::writeDisplay(const DeviceState& state, bool whole) {
+    if (!whole && state.display == held_.display) {
+        return true;
+    }
+    for (const auto& row : kDisplayValues) {
+        putDeviceValue_.bind(1, std::string_view(row.key));
+        if (row.number != nullptr) {
+            putDeviceValue_.bind(2, row.number(state.display));
+        } else {
+            putDeviceValue_.bind(2, state.display.text(row.row));
+        }
+        if (!putDeviceValue_.run()) {
+            return false;
+        }
+    }
+    held_.display = state.display;
+    return true;
+}
+
+bool StateRows::writeCounters(const DeviceState& state, bool whole) {
+    for (const auto& field : counterFields()) {
+        const std::int64_t value = state.counters.*field.member;
+        if (!whole && value == held_.counters.*field.member) {
+            continue;
+        }
+        if (!putCounter_.bind(1, std::string_view(field.name)).bind(2, value).run()) {
+            return false;
+        }
+        held_.counters.*field.member = value;
+    }
+    return true;
+}
+
+bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
+    if (!putChangedValues([](auto visit) { forEachDayTotal(visit); }, putDayTotal_, state, held_, whole)) {
+        return false;
+    }
+    // The amounts by tax rate and by totalizer: a row each, dropped when the Z clears them.
+    const auto writeMap = [&](const auto& now, auto& held, auto keyOf) {
+        for (const auto& [key, cents] : now) {
+            const auto found = held.find(key);
+            if (whole || found == held.end() || found->second != cents) {
+                if (!putDayTotal_.bind(1, keyOf(key)).bind(2, cents).run()) {
+                    return false;
+                }
+            }
+        }
+        for (const auto& [key, cents] : held) {
+            if (now.count(key) == 0 && !dropDayTotal_.bind(1, keyOf(key)).run()) {
+                return false;
+            }
+        }
+        held = now;
+        return true;
+    };
+    const DayTotals& now = state.day.totals;
+    DayTotals& held = held_.day.totals;
+    return writeMap(now.byTaxRateCents, held.byTaxRateCents,
+                    [](const std::string& id) { return "tax." + id; }) &&
+           writeMap(now.byTotalizerCents, held.byTotalizerCents,
+                    [](int index) { return "nf." + std::to_string(index); });
+}
+
+bool StateRows::writeTables(const DeviceState& state, bool whole) {
+    const Settings& now = state.settings;
+    Settings& held = held_.settings;
+    return writeList(db_, kTaxRates, now, held, whole) && writeList(db_, kPaymentMethods, now, held, whole) &&
+           writeList(db_, kHeaderLines, now, held, whole) && writeList(db_, kTotalizers, now, held, whole) &&
+           writeList(db_, kReports, now, held, whole) && writeList(db_, kChequeLayouts, now, held, whole);
+}
+
+bool StateRows::writeDocuments(const DeviceState& state, bool whole) {
+    for (const auto& slot : kDocumentSlots) {
+        const std::optional<Receipt>& now = state.*slot.member;
+        std::optional<Receipt>& held = held_.*slot.member;
+        const std::string_view name = slot.name;
+        if (!now) {
+            if (held) {
+                SqliteStatement drop(db_, "DELETE FROM documents WHERE slot = ?1");
+                if (!drop.bind(1, name).run() || !dropSlotRows(db_, "document_items", name, 0) ||
+                    !dropSlotRows(db_, "document_payments", name, 0) ||
+                    !dropSlotRows(db_, "document_messages", name, 0)) {
+                    return false;
+                }
+            }
+            held.reset();
+            continue;
+        }
+        if (whole || !held) {
+            held = Receipt{};
+            held->phase = ReceiptPhase{};  // never equal: the header row is written
+        }
+        if (!sameHeader(*now, *held)) {
+            const Receipt& r = *now;
+            if (!putDocument_.bind(1, name)
+                     .bind(2, static_cast<std::int64_t>(r.phase))
+                     .bind(3, r.coo)
+                     .bind(4, r.ccf)
+                     .bind(5, r.consumerId)
+                     .bind(6, r.consumerName)
+                     .bind(7, r.consumerAddress)
+                     .bind(8, r.subtotalAdjustment.discount)
+                     .bind(9, r.subtotalAdjustment.cents)
+                     .run()) {
+                return false;
+            }
+        }
+        const bool rowsWritten =
+            writeDocumentRows(db_, "document_items", putItem_, name, now->items, held->items, bindItem) &&
+            writeDocumentRows(db_, "document_payments", putPayment_, name, now->payments, held->payments,
+                              [](SqliteStatement& s, const Payment& p) {
+                                  s.bind(3, p.method).bind(4, p.description).bind(5, p.cents);
+                              }) &&
+            writeDocumentRows(db_, "document_messages", putMessage_, name, now->messageLines,
+                              held->messageLines,
+                              [](SqliteStatement& s, const std::string& line) { s.bind(3, line); });
+        if (!rowsWritten) {
+            return false;
+        }
+        copyHeader(*now, *held);
+    }
+    return true;
+}
+
+bool StateRows::load(DeviceState& state) {
+    DeviceState loaded = DeviceState::factory();
+    if (!readValues(loaded) || !readTables(loaded) || !readDocuments(loaded)) {
+        known_ = false;
+        return false;
+    }
+    loaded.fiscalMemoryRecords = state.fiscalMemoryRecords;
+    held_ = loaded;
+    known_ = true;
+    written_ = false;
+    state = std::move(loaded);
+    return true;
+}
+
+bool StateRows::readValues(DeviceState& state) {
+    StoredValues settings;
+    StoredValues device;
+    StoredValues totals;
+    StoredValues counters;
+    if (!readKeyValues(db_, "SELECT key, value FROM settings", settings) ||
+        !readKeyValues(db_, "SELECT key, value FROM device", device) ||
+        !readKeyValues(db_, "SELECT key, cents FROM day_totals", totals) ||
+        !readKeyValues(db_, "SELECT name, value FROM counters", counters)) {
+        return false;
+    }
+    takeValues([](auto visit) { forEachSetting(visit); }, settings, state);
+    takeValues([](auto visit) { forEachDeviceValue(visit); }, device, state);
+    takeValues([](auto visit) { forEachDayTotal(visit); }, totals, state);
+    state.display = displayFrom(device);
+    for (const auto& [key, value] : totals) {
+        if (key.starts_with("tax.")) {
+            state.day.totals.byTaxRateCents[key.substr(4)] = value.integer;
+        } else if (key.starts_with("nf.")) {
+            state.day.totals.byTotalizerCents[std::atoi(key.c_str() + 3)] = value.integer;
+        }
+    }
+    for (const auto& field : counterFields()) {
+        if (const auto found = counters.find(field.name); found != counters.end()) {
+            state.counters.*field.member = found->second.integer;
+        }
+    }
+    return true;
+}
+
+bool StateRows::readTables(DeviceState& state) {
+    Settings& settings = state.settings;
+    return readList(db_, kTaxRates, settings) && readList(db_, kPaymentMethods, settings) &&
+           readList(db_, kHeaderLines, settings) && readList(db_, kTotalizers, settings) &&
+           readList(db_, kReports, settings) && readList(db_, kChequeLayouts, settings);
+}
+
+bool StateRows::readDocuments(DeviceState& state) {
+    SqliteStatement headers(db_,
+                            "SELECT slot, phase, coo, ccf, consumer_id, consumer_name, consumer_address, "
+                            "subtotal_discount, subtotal_cents FROM documents");
+    std::map<std::string, Receipt, std::less<>> documents;
+    int rc = SQLITE_OK;
+    while ((rc = headers.step()) == SQLITE_ROW) {
+        Receipt& r = documents[headers.text(0)];
+        r.phase = static_cast<ReceiptPhase>(headers.integer(1));
+        r.coo = headers.integer(2);
+        r.ccf = headers.integer(3);
+        r.consumerId = headers.text(4);
+        r.consumerName = headers.text(5);
+        r.consumerAddress = headers.text(6);
+        r.subtotalAdjustment = {headers.integer(7) != 0, headers.integer(8)};
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    SqliteStatement items(db_,
+                          "SELECT slot, number, code, description, unit, tax, quantity_milli, price_milli, "
+                          "gross_cents, cancelled_quantity_milli, cancelled_cents, adjustment_discount, "
+                          "adjustment_cents FROM document_items ORDER BY slot, position");
+    while ((rc = items.step()) == SQLITE_ROW) {
+        ReceiptItem item{static_cast<int>(items.integer(1)),
+                         items.text(2),
+                         items.text(3),
+                         items.text(4),
+                         items.text(5),
+                         items.integer(6),
+                         items.integer(7),
+                         items.integer(8),
+                         items.integer(9),
+                         items.integer(10),
+                         {items.integer(11) != 0, items.integer(12)}};
+        documents[items.text(0)].items.push_back(std::move(item));
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    SqliteStatement payments(
+        db_, "SELECT slot, method, description, cents FROM document_payments ORDER BY slot, position");
+    while ((rc = payments.step()) == SQLITE_ROW) {
+        documents[payments.text(0)].payments.push_back({payments.text(1), payments.text(2), payments.integer(3)});
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    SqliteStatement messages(db_, "SELECT slot, text FROM document_messages ORDER BY slot, position");
+    while ((rc = messages.step()) == SQLITE_ROW) {
+        documents[messages.text(0)].messageLines.push_back(messages.text(1));
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    for (const auto& slot : kDocumentSlots) {
+        if (const auto found = documents.find(slot.name); found != documents.end()) {
+            state.*slot.member = found->second;
+        }
+    }
+    return true;
+}
+
+}  // namespace zavro::emu

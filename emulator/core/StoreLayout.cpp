@@ -1,0 +1,71 @@
+#include "StoreLayout.h"
+
+namespace zavro::emu::layout {
+
+// The open and the last closed documents live in slots ("receipt", "nonfiscal", "closed_receipt",
+// "closed_nonfiscal"); their items, payments and message lines are rows by position.
+// journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it.
+const char* const kStateTables = R"sql(
+CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+CREATE TABLE device(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+CREATE TABLE day_totals(key TEXT PRIMARY KEY, cents INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE tax_rates(position INTEGER PRIMARY KEY, id TEXT NOT NULL, basis_points INTEGER NOT NULL,
+  service INTEGER NOT NULL);
+CREATE TABLE payment_methods(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, description TEXT NOT NULL,
+  allows_voucher INTEGER NOT NULL);
+CREATE TABLE header_lines(position INTEGER PRIMARY KEY, text TEXT NOT NULL);
+CREATE TABLE nonfiscal_totalizers(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, name TEXT NOT NULL,
+  monetary INTEGER NOT NULL);
+CREATE TABLE report_names(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, name TEXT NOT NULL);
+CREATE TABLE cheque_layouts(position INTEGER PRIMARY KEY, bank INTEGER NOT NULL, form INTEGER NOT NULL,
+  positions TEXT NOT NULL);
+CREATE TABLE documents(slot TEXT PRIMARY KEY, phase INTEGER NOT NULL, coo INTEGER NOT NULL,
+  ccf INTEGER NOT NULL, consumer_id TEXT NOT NULL, consumer_name TEXT NOT NULL,
+  consumer_address TEXT NOT NULL, subtotal_discount INTEGER NOT NULL, subtotal_cents INTEGER NOT NULL)
+  WITHOUT ROWID;
+CREATE TABLE document_items(slot TEXT NOT NULL, position INTEGER NOT NULL, number INTEGER NOT NULL,
+  code TEXT NOT NULL, description TEXT NOT NULL, unit TEXT NOT NULL, tax TEXT NOT NULL,
+  quantity_milli INTEGER NOT NULL, price_milli INTEGER NOT NULL, gross_cents INTEGER NOT NULL,
+  cancelled_quantity_milli INTEGER NOT NULL, cancelled_cents INTEGER NOT NULL,
+  adjustment_discount INTEGER NOT NULL, adjustment_cents INTEGER NOT NULL, PRIMARY KEY(slot, position))
+  WITHOUT ROWID;
+CREATE TABLE document_payments(slot TEXT NOT NULL, position INTEGER NOT NULL, method TEXT NOT NULL,
+  description TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(slot, position)) WITHOUT ROWID;
+CREATE TABLE document_messages(slot TEXT NOT NULL, position INTEGER NOT NULL, text TEXT NOT NULL,
+  PRIMARY KEY(slot, position)) WITHOUT ROWID;
+)sql";
+
+const char* const kRecordTables = R"sql(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK(value >= 0));
+CREATE TABLE fiscal_memory(crz INTEGER PRIMARY KEY, coo INTEGER NOT NULL, reduced_at INTEGER NOT NULL,
+  gross INTEGER NOT NULL, cancelled INTEGER NOT NULL, discount INTEGER NOT NULL, surcharge INTEGER NOT NULL,
+  net INTEGER NOT NULL, grand_total INTEGER NOT NULL);
+CREATE TABLE journal(id INTEGER PRIMARY KEY AUTOINCREMENT, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
+  body TEXT NOT NULL, tape_end INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+const char* const kGuards = R"sql(
+CREATE TRIGGER counters_never_decrease BEFORE UPDATE ON counters WHEN NEW.value < OLD.value
+  BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
+CREATE TRIGGER fiscal_memory_no_update BEFORE UPDATE ON fiscal_memory
+  BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
+CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
+  BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
+CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
+  BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
+CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
+  BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
+)sql";
+
+const char* const kWipe = R"sql(
+DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
+DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
+DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM day_totals;
+DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
+DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;
+DELETE FROM documents; DELETE FROM document_items; DELETE FROM document_payments;
+DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal; DELETE FROM sqlite_sequence;
+)sql";
+
+}  // namespace zavro::emu::layout

@@ -1,0 +1,20 @@
+// The tables of the printer's store, and the guards the file itself keeps on them.
+#pragma once
+
+namespace zavro::emu::layout {
+
+inline constexpr const char* kMagic = "zavro-emu-store";
+// 1: the device state as text sections; 2: one table per kind of thing, one row per thing.
+inline constexpr const char* kCurrentVersion = "2";
+inline constexpr const char* kFirstVersion = "1";
+
+// The tables the first layout already had: meta, counters, fiscal memory and journal.
+extern const char* const kRecordTables;
+// The tables of the device state: settings, device values, day totals, lists and documents.
+extern const char* const kStateTables;
+// Counters never go down; the fiscal memory and the journal are never changed once written.
+extern const char* const kGuards;
+// Takes the guards off and empties every table, for a factory reset in the same transaction.
+extern const char* const kWipe;
+
+}  // namespace zavro::emu::layout
