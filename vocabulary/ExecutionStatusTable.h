@@ -1,4 +1,4 @@
-// The execution-status codes and their texts (row T6), shared with the emulator.
+// The execution-status codes and their texts (row T6), for the program and the emulator alike.
 #pragma once
 
 #include <cstdint>
