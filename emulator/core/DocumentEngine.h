@@ -7,27 +7,10 @@
 #include "CallResult.h"
 #include "Change.h"
 #include "DocumentRules.h"
+#include "FoundDocument.h"
 #include "ReceiptCommands.h"
 
 namespace zavro::emu::document {
-
-// The open document of a kind, or the failure that stands for it not being there or not being
-// in the right phase.
-class Found {
-  public:
-    // Implicit both ways, so that a guard simply returns the one or the other.
-    Found(Receipt& receipt) : receipt_(&receipt) {}
-    Found(CallResult failure) : failure_(failure) {}
-
-    explicit operator bool() const { return receipt_ != nullptr; }
-    const CallResult& failure() const { return failure_; }
-    Receipt& operator*() const { return *receipt_; }
-    Receipt* operator->() const { return receipt_; }
-
-  private:
-    Receipt* receipt_ = nullptr;
-    CallResult failure_;
-};
 
 // Another open document takes precedence over `whenNone`.
 Found find(DeviceState& state, const DocumentRules& rules,
