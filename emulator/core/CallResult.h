@@ -21,4 +21,9 @@ struct CallResult {
     }
 };
 
+// The one spelling of a refusal by execution code, for every command of the core.
+inline CallResult fail(ExecutionCode code) {
+    return CallResult::failure(code);
+}
+
 }  // namespace zavro::emu

@@ -1,8 +1,7 @@
 #include "ReceiptCommands.h"
 
-#include <algorithm>
-
 #include "DecimalText.h"
+#include "DocumentEngine.h"
 #include "DocumentTape.h"
 #include "FiscalMemoryRecord.h"
 #include "TapeLayout.h"
@@ -11,91 +10,17 @@ namespace zavro::emu::receipt {
 
 namespace {
 
-constexpr std::size_t kMaxItems = 999;
-constexpr std::size_t kMaxPayments = 20;
-constexpr std::int64_t kMaxItemTotalCents = 9'999'999'999;  // 99.999.999,99
-constexpr std::int64_t kWholePercent = 10'000;              // 100 % in hundredths of a percent
+const DocumentRules& kRules = kFiscalReceiptRules;
 
-CallResult fail(ExecutionCode code) {
-    return CallResult::failure(code);
-}
-
-// The receipt being issued, or the code for its absence (another document open takes precedence).
-CallResult findReceipt(DeviceState& state, Receipt*& receipt, ExecutionCode whenNone) {
-    receipt = nullptr;
-    if (state.document == OpenDocument::FiscalReceipt && state.receipt) {
-        receipt = &*state.receipt;
-        return CallResult::success();
-    }
-    return fail(state.document != OpenDocument::None ? ExecutionCode::InvalidForDocument : whenNone);
-}
-
-CallResult requireSelling(const Receipt& receipt) {
-    switch (receipt.phase) {
-        case ReceiptPhase::Selling:
-            return CallResult::success();
-        case ReceiptPhase::Totalled:
-            return fail(ExecutionCode::OnlyWhileSelling);
-        case ReceiptPhase::Paying:
-        case ReceiptPhase::Paid:
-            break;
-    }
-    return fail(ExecutionCode::AfterPayments);
-}
-
-CallResult requireTotalled(const Receipt& receipt) {
-    if (receipt.phase == ReceiptPhase::Selling) {
-        return fail(ExecutionCode::OnlyAfterSubtotal);
-    }
-    return receipt.phase == ReceiptPhase::Totalled ? CallResult::success()
-                                                   : fail(ExecutionCode::AfterPayments);
-}
+using document::Found;
+using document::printAmountLine;
 
 std::int64_t itemTotal(std::int64_t quantityMilli, std::int64_t priceMilli, bool truncate) {
     const std::int64_t product = quantityMilli * priceMilli;  // 10^-6 units; inputs are bounded in digits
     return truncate ? product / 10'000 : (product + 5'000) / 10'000;
 }
 
-// The amount of an adjustment on a base, or the code that refuses it.
-CallResult adjustmentAmount(const AdjustmentRequest& request, std::int64_t base, std::int64_t& cents) {
-    if (request.value <= 0) {
-        return fail(ExecutionCode::NullAdjustment);
-    }
-    if (request.percentage && request.discount && request.value > kWholePercent) {
-        return fail(ExecutionCode::AdjustmentNotAllowed);
-    }
-    cents = request.percentage ? base * request.value / kWholePercent : request.value;
-    if (cents <= 0) {
-        return fail(ExecutionCode::NullAdjustment);
-    }
-    if ((request.discount && cents >= base) || cents > kMaxItemTotalCents) {
-        return fail(ExecutionCode::AdjustmentNotAllowed);
-    }
-    return CallResult::success();
-}
-
-std::string adjustmentLabel(bool discount) {
-    return discount ? "desconto" : "acrescimo";
-}
-
-void printAmountLine(Change& change, const std::string& label, std::int64_t cents) {
-    change.print(leftRight(label, formatMoney(cents)));
-}
-
-// Cancels what is left of an item; its adjustment goes with it.
-void cancelWholeItem(Change& change, ReceiptItem& item) {
-    const std::int64_t remaining = item.grossCents - item.cancelledCents;
-    change.state.day.totals.cancelledCents += remaining;
-    item.cancelledQuantityMilli = item.quantityMilli;
-    item.cancelledCents = item.grossCents;
-    item.adjustment = {};
-    printAmountLine(change, "cancelamento item " + zeroPadded(item.number, 3), -remaining);
-}
-
 CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
-    if (receipt.phase == ReceiptPhase::Paid) {
-        return fail(ExecutionCode::PaymentFinished);
-    }
     DeviceState& state = change.state;
     for (const auto& item : receipt.items) {
         state.day.totals.cancelledCents += item.grossCents - item.cancelledCents;
@@ -147,27 +72,6 @@ CallResult cancelLastReceipt(Change& change) {
     return CallResult::success();
 }
 
-CallResult checkItemNumber(const Receipt& receipt, int number) {
-    if (number < 1 || static_cast<std::size_t>(number) > receipt.items.size()) {
-        return fail(ExecutionCode::InvalidItemNumber);
-    }
-    if (receipt.items[static_cast<std::size_t>(number) - 1].fullyCancelled()) {
-        return fail(ExecutionCode::InvalidForItem);
-    }
-    return CallResult::success();
-}
-
-// The receipt and its phase for a cancellation of items: "no item" wins over the phase.
-CallResult receiptForItemCancel(Change& change, Receipt*& receipt) {
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::NoItemToCancel); !found.ok()) {
-        return found;
-    }
-    if (receipt->items.empty()) {
-        return fail(ExecutionCode::NoItemToCancel);
-    }
-    return requireSelling(*receipt);
-}
-
 // What a closed receipt adds to the day: its surcharges to gross sales and the GT, its
 // adjustments, its change, and its total spread over the rates.
 void addReceiptToDay(DeviceState& state, const Receipt& receipt) {
@@ -183,12 +87,28 @@ void addReceiptToDay(DeviceState& state, const Receipt& receipt) {
     }
 }
 
-// Refuses a sale or surcharge that would push the gross sales or the GT past their fields,
-// counting the surcharges that the receipt will add when it closes.
-CallResult checkGrossRoom(const DeviceState& state, const Receipt& receipt, std::int64_t cents) {
-    return grossFits(state.day.totals, state.counters.grandTotalCents, receipt.surchargeCents() + cents)
-               ? CallResult::success()
-               : fail(ExecutionCode::ValueTooLarge);
+// What refuses a sale before it is added, in the printer's order.
+CallResult checkSale(const DeviceState& state, const Receipt& receipt, const ItemSale& sale) {
+    if (receipt.items.size() >= kRules.maxItems) {
+        return fail(kRules.tooManyItems);
+    }
+    if (state.settings.findTaxRate(sale.taxId) == nullptr) {
+        return fail(ExecutionCode::TaxRateNotFound);
+    }
+    if (sale.quantityMilli <= 0) {
+        return fail(ExecutionCode::QuantityTooSmall);
+    }
+    if (sale.unitPriceMilli <= 0) {
+        return fail(ExecutionCode::InvalidUnitPrice);
+    }
+    const std::int64_t total = itemTotal(sale.quantityMilli, sale.unitPriceMilli, sale.truncate);
+    if (total > kRules.maxAmountCents) {
+        return fail(ExecutionCode::ItemTotalTooHigh);
+    }
+    if (total == 0) {
+        return fail(ExecutionCode::ValueTooSmall);
+    }
+    return document::checkGrossRoom(state, receipt, total);
 }
 
 }  // namespace
@@ -234,35 +154,14 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     if (!state.day.open) {
         return fail(ExecutionCode::DayClosed);
     }
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
+    Found receipt = document::findSelling(state, kRules);
+    if (!receipt) {
+        return receipt.failure();
     }
-    if (auto phase = requireSelling(*receipt); !phase.ok()) {
-        return phase;
-    }
-    if (receipt->items.size() >= kMaxItems) {
-        return fail(ExecutionCode::TooManyItems);
-    }
-    if (state.settings.findTaxRate(sale.taxId) == nullptr) {
-        return fail(ExecutionCode::TaxRateNotFound);
-    }
-    if (sale.quantityMilli <= 0) {
-        return fail(ExecutionCode::QuantityTooSmall);
-    }
-    if (sale.unitPriceMilli <= 0) {
-        return fail(ExecutionCode::InvalidUnitPrice);
+    if (auto refused = checkSale(state, *receipt, sale); !refused.ok()) {
+        return refused;
     }
     const std::int64_t total = itemTotal(sale.quantityMilli, sale.unitPriceMilli, sale.truncate);
-    if (total > kMaxItemTotalCents) {
-        return fail(ExecutionCode::ItemTotalTooHigh);
-    }
-    if (total == 0) {
-        return fail(ExecutionCode::ValueTooSmall);
-    }
-    if (auto room = checkGrossRoom(state, *receipt, total); !room.ok()) {
-        return room;
-    }
     ReceiptItem item;
     item.number = static_cast<int>(receipt->items.size()) + 1;
     item.code = sale.code;
@@ -286,164 +185,43 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
 }
 
 CallResult subtotal(Change& change, std::int64_t& totalCents) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
-    }
-    if (receipt->items.empty()) {
-        return fail(ExecutionCode::BeforeItems);
-    }
-    if (receipt->totalCents() <= 0) {
-        return fail(ExecutionCode::NullTotal);
-    }
-    if (receipt->phase == ReceiptPhase::Selling) {
-        receipt->phase = ReceiptPhase::Totalled;
-        printAmountLine(change, "SUBTOTAL R$", receipt->totalCents());
-    }
-    totalCents = receipt->totalCents();
-    return CallResult::success();
+    return document::subtotal(change, kRules, totalCents);
 }
 
 CallResult adjustItem(Change& change, const AdjustmentRequest& request) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
-    }
-    if (receipt->items.empty()) {
-        return fail(ExecutionCode::BeforeItems);
-    }
-    if (auto phase = requireSelling(*receipt); !phase.ok()) {
-        return phase;
-    }
-    ReceiptItem& item = *receipt->lastItem();
-    if (item.fullyCancelled()) {
-        return fail(ExecutionCode::InvalidForItem);
-    }
-    if (item.adjustment.present()) {
-        return fail(ExecutionCode::AdjustmentAlreadyDone);
-    }
-    std::int64_t cents = 0;
-    if (auto amount = adjustmentAmount(request, item.grossCents - item.cancelledCents, cents); !amount.ok()) {
-        return amount;
-    }
-    if (auto room = checkGrossRoom(change.state, *receipt, request.discount ? 0 : cents); !room.ok()) {
-        return room;
-    }
-    item.adjustment = {request.discount, cents};
-    printAmountLine(change, adjustmentLabel(request.discount) + " item " + zeroPadded(item.number, 3),
-                    item.adjustment.signedCents());
-    return CallResult::success();
+    return document::adjustItem(change, kRules, request);
 }
 
 CallResult adjustSubtotal(Change& change, const AdjustmentRequest& request) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
-    }
-    if (auto phase = requireTotalled(*receipt); !phase.ok()) {
-        return phase;
-    }
-    if (receipt->subtotalAdjustment.present()) {
-        return fail(ExecutionCode::AdjustmentAlreadyDone);
-    }
-    std::int64_t cents = 0;
-    if (auto amount = adjustmentAmount(request, receipt->itemsNetCents(), cents); !amount.ok()) {
-        return amount;
-    }
-    if (auto room = checkGrossRoom(change.state, *receipt, request.discount ? 0 : cents); !room.ok()) {
-        return room;
-    }
-    receipt->subtotalAdjustment = {request.discount, cents};
-    printAmountLine(change, adjustmentLabel(request.discount) + " subtotal",
-                    receipt->subtotalAdjustment.signedCents());
-    printAmountLine(change, "SUBTOTAL R$", receipt->totalCents());
-    return CallResult::success();
+    return document::adjustSubtotal(change, kRules, request);
 }
 
 CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::string& description) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
-    }
-    if (receipt->phase == ReceiptPhase::Selling) {
-        return fail(ExecutionCode::OnlyAfterSubtotal);
-    }
-    if (receipt->phase == ReceiptPhase::Paid) {
-        return fail(ExecutionCode::PaymentFinished);
-    }
-    if (receipt->payments.size() >= kMaxPayments) {
-        return fail(ExecutionCode::TooManyPayments);
-    }
-    const PaymentMethod* method = change.state.settings.findPaymentMethod(methodIndex);
-    if (method == nullptr) {
-        return fail(ExecutionCode::PaymentMethodNotFound);
-    }
-    if (cents <= 0) {
-        return fail(ExecutionCode::InvalidPaidValue);
-    }
-    const std::int64_t paid = receipt->paidCents();
-    const std::int64_t changeAfter = std::max<std::int64_t>(0, paid + cents - receipt->totalCents());
-    if (cents > kMaxDayTotalCents - paid ||
-        changeAfter > kMaxDayTotalCents - change.state.day.totals.changeCents) {
-        return fail(ExecutionCode::ValueTooLarge);
-    }
-    if (receipt->payments.empty()) {
-        // The first payment fixes the total: it is printed once, above the payments.
-        printAmountLine(change, "TOTAL R$", receipt->totalCents());
-    }
-    receipt->payments.push_back({method->description, description, cents});
-    receipt->phase =
-        receipt->paidCents() >= receipt->totalCents() ? ReceiptPhase::Paid : ReceiptPhase::Paying;
-    printAmountLine(change, method->description, cents);
-    if (!description.empty()) {
-        change.print(fitColumns(description));
-    }
-    change.state.day.totals.lines.payments += description.empty() ? 1 : 2;
-    return CallResult::success();
+    return document::pay(change, kRules, methodIndex, cents, description);
 }
 
 CallResult cancel(Change& change) {
-    DeviceState& state = change.state;
-    if (state.document == OpenDocument::FiscalReceipt && state.receipt) {
-        return cancelOpenReceipt(change, *state.receipt);
+    if (change.state.document == OpenDocument::None) {
+        return cancelLastReceipt(change);
     }
-    if (state.document != OpenDocument::None) {
-        return fail(ExecutionCode::InvalidForDocument);
-    }
-    return cancelLastReceipt(change);
+    Found receipt = document::findCancellable(change.state, kRules);
+    return receipt ? cancelOpenReceipt(change, *receipt) : receipt.failure();
 }
 
 CallResult cancelItem(Change& change, int number) {
-    Receipt* receipt = nullptr;
-    if (auto found = receiptForItemCancel(change, receipt); !found.ok()) {
-        return found;
-    }
-    if (auto valid = checkItemNumber(*receipt, number); !valid.ok()) {
-        return valid;
-    }
-    cancelWholeItem(change, receipt->items[static_cast<std::size_t>(number) - 1]);
-    return CallResult::success();
+    return document::cancelItem(change, kRules, number);
 }
 
 CallResult cancelLastItem(Change& change) {
-    Receipt* receipt = nullptr;
-    if (auto found = receiptForItemCancel(change, receipt); !found.ok()) {
-        return found;
-    }
-    ReceiptItem& last = *receipt->lastItem();
-    if (last.fullyCancelled()) {
-        return fail(ExecutionCode::NoItemToCancel);
-    }
-    cancelWholeItem(change, last);
-    return CallResult::success();
+    return document::cancelLastItem(change, kRules);
 }
 
 CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMilli) {
-    Receipt* receipt = nullptr;
-    if (auto found = receiptForItemCancel(change, receipt); !found.ok()) {
-        return found;
+    Found receipt = document::findForItemCancel(change.state, kRules);
+    if (!receipt) {
+        return receipt.failure();
     }
-    if (auto valid = checkItemNumber(*receipt, number); !valid.ok()) {
+    if (auto valid = document::checkItemNumber(*receipt, kRules, number); !valid.ok()) {
         return valid;
     }
     ReceiptItem& item = receipt->items[static_cast<std::size_t>(number) - 1];
@@ -458,7 +236,7 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
         return fail(ExecutionCode::QuantityTooLarge);
     }
     if (quantityMilli == remaining) {
-        cancelWholeItem(change, item);
+        document::cancelWholeItem(change, kRules, item);
         return CallResult::success();
     }
     const std::int64_t cents = itemTotal(quantityMilli, item.unitPriceMilli, true);
@@ -473,45 +251,17 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
 }
 
 CallResult cancelItemAdjustment(Change& change, bool discount) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::NoAdjustmentToCancel); !found.ok()) {
-        return found;
-    }
-    if (auto phase = requireSelling(*receipt); !phase.ok()) {
-        return phase;
-    }
-    ReceiptItem* item = receipt->lastItem();
-    if (item == nullptr || !item->adjustment.present() || item->adjustment.discount != discount) {
-        return fail(ExecutionCode::NoAdjustmentToCancel);
-    }
-    printAmountLine(change,
-                    "cancelamento " + adjustmentLabel(discount) + " item " + zeroPadded(item->number, 3),
-                    -item->adjustment.signedCents());
-    item->adjustment = {};
-    return CallResult::success();
+    return document::cancelItemAdjustment(change, kRules, discount);
 }
 
 CallResult cancelSubtotalAdjustment(Change& change, bool discount) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::NoAdjustmentToCancel); !found.ok()) {
-        return found;
-    }
-    if (auto phase = requireTotalled(*receipt); !phase.ok()) {
-        return phase;
-    }
-    if (!receipt->subtotalAdjustment.present() || receipt->subtotalAdjustment.discount != discount) {
-        return fail(ExecutionCode::NoAdjustmentToCancel);
-    }
-    printAmountLine(change, "cancelamento " + adjustmentLabel(discount) + " subtotal",
-                    -receipt->subtotalAdjustment.signedCents());
-    receipt->subtotalAdjustment = {};
-    return CallResult::success();
+    return document::cancelSubtotalAdjustment(change, kRules, discount);
 }
 
 CallResult setMessage(Change& change, const std::vector<std::string>& lines) {
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(change.state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
+    Found receipt = document::find(change.state, kRules);
+    if (!receipt) {
+        return receipt.failure();
     }
     if (receipt->phase != ReceiptPhase::Paid) {
         return fail(ExecutionCode::BeforePayments);
@@ -529,15 +279,9 @@ CallResult setMessage(Change& change, const std::vector<std::string>& lines) {
 
 CallResult close(Change& change, std::int64_t& totalCents) {
     DeviceState& state = change.state;
-    Receipt* receipt = nullptr;
-    if (auto found = findReceipt(state, receipt, ExecutionCode::InvalidForState); !found.ok()) {
-        return found;
-    }
-    if (receipt->phase == ReceiptPhase::Paying) {
-        return fail(ExecutionCode::PaymentIncomplete);
-    }
-    if (receipt->phase != ReceiptPhase::Paid) {
-        return fail(ExecutionCode::BeforePayments);
+    Found receipt = document::findPaid(state, kRules);
+    if (!receipt) {
+        return receipt.failure();
     }
     totalCents = receipt->totalCents();
     addReceiptToDay(state, *receipt);

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kMaxBasisPoints = 9999;
 
-CallResult fail(ExecutionCode code) {
-    return CallResult::failure(code);
-}
-
 CallResult requireDayClosed(const DeviceState& state) {
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);

@@ -8,10 +8,6 @@ namespace zavro::emu::voucher {
 
 namespace {
 
-CallResult fail(ExecutionCode code) {
-    return CallResult::failure(code);
-}
-
 CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);
