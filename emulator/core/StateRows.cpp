@@ -236,7 +236,7 @@ bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& now, Setti
     return true;
 }
 
-// A table that holds no row keeps the factory list: a store written before the list existed.
+// Every store is written whole when it is made, so an empty table is an emptied list.
 template <class T>
 bool readList(sqlite3* db, const ListTable<T>& list, Settings& settings) {
     SqliteStatement query(db, list.select);
@@ -248,9 +248,7 @@ bool readList(sqlite3* db, const ListTable<T>& list, Settings& settings) {
     if (rc != SQLITE_DONE) {
         return false;
     }
-    if (!rows.empty()) {
-        settings.*list.member = std::move(rows);
-    }
+    settings.*list.member = std::move(rows);
     return true;
 }
 
@@ -593,7 +591,8 @@ bool StateRows::readDocuments(DeviceState& state) {
     SqliteStatement payments(
         db_, "SELECT slot, method, description, cents FROM document_payments ORDER BY slot, position");
     while ((rc = payments.step()) == SQLITE_ROW) {
-        documents[payments.text(0)].payments.push_back({payments.text(1), payments.text(2), payments.integer(3)});
+        documents[payments.text(0)].payments.push_back(
+            {payments.text(1), payments.text(2), payments.integer(3)});
     }
     if (rc != SQLITE_DONE) {
         return false;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "Store.h"
 #include "TempFolder.h"
 
@@ -54,6 +56,152 @@ TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
     ASSERT_TRUE(loaded.receipt);
     EXPECT_EQ(loaded.receipt->items.at(0).description, "Café\ncom linha");
     EXPECT_EQ(loaded.receipt->totalCents(), 325);
+}
+
+// Every field of the device state away from its factory value, so a field the store forgets to
+// keep cannot pass unnoticed.
+DeviceState everyFieldSet() {
+    DeviceState s = DeviceState::factory();
+    s.printer = {true, true, true, true, true, true, false, Station::Cheque, 0x30};
+    s.counters = {11, 7, 3, 2, 1, 4, 5, 1, 2, 123456};
+    s.day.open = true;
+    s.day.openedAt = 1765900000;
+    s.day.lastReductionAt = 1765800000;
+    s.day.totals = {
+        9000, 700, 300, 200, 150, {{"Ta", 5000}, {"Xz", 800}}, {{3, 1500}, {9, 20}}, 6, {40, 3, 4, 12, 8}};
+    s.document = OpenDocument::FiscalReceipt;
+    Receipt receipt;
+    receipt.phase = ReceiptPhase::Paying;
+    receipt.coo = 11;
+    receipt.ccf = 7;
+    receipt.consumerId = "12345678909";
+    receipt.consumerName = "JOSÉ";
+    receipt.consumerAddress = "RUA A, 1\nAPTO 2";
+    receipt.items.push_back({1, "789", "Café\ncom linha", "un", "Ta", 1000, 3500, 350, 0, 0, {true, 25}});
+    receipt.items.push_back({2, "790", "Pão", "kg", "Tb", 500, 1000, 50, 500, 50, {false, 5}});
+    receipt.subtotalAdjustment = {false, 12};
+    receipt.payments.push_back({"Dinheiro", "troco", 500});
+    receipt.messageLines = {"OBRIGADO", "VOLTE SEMPRE"};
+    s.receipt = receipt;
+    s.nonFiscal = receipt;
+    s.nonFiscal->items.pop_back();
+    s.closedReceipt = receipt;
+    s.closedReceipt->coo = 9;
+    s.closedNonFiscal = receipt;
+    s.closedNonFiscal->payments.clear();
+    s.lastReceipt = {true, 9, 6, 4321, true};
+    s.voucher = {true, 10, 12, 9, 2, 4321, 3, 2, true, true, true};
+    s.openReport = 4;
+    s.lastDocument = {"CC", 10, 1765900500};
+    s.authentication = {10, 2, "AUTENTICADO"};
+    s.cheque = {true, 3, 4, 1, 2, 5, 237};
+    s.display.configure(2, false, true);
+    s.display.restore(false, {"LINHA UM", "LINHA DOIS"}, 1, 7);
+    s.display.moveCursor(1, 7, 2);
+    Settings& c = s.settings;
+    c.taxRates.push_back({"Sb", 250, true});
+    c.paymentMethods.push_back({9, "Vale", true});
+    c.headerLines = {"LOJA", "CNPJ 00"};
+    c.applicationName = "PDV";
+    c.applicationVersion = "2.1";
+    c.messageBarcode = {5, 3, 80, 1, 1, false};
+    c.lastPort = 4;
+    c.printerSpeed = 9600;
+    c.ecfNumber = 3;
+    c.storeNumber = 12;
+    c.currencySymbol = "US$";
+    c.operatorName = "MARIA";
+    c.cashDesk = 6;
+    c.nonFiscalTotalizers.push_back({9, "Gorjeta", false});
+    c.managementReports.push_back({5, "Sangria"});
+    c.paperCut = false;
+    c.daylightSaving = true;
+    c.documentSpacing = 3;
+    c.lineSpacing = 40;
+    c.logoHex = "FF00";
+    c.logoQuality = 2;
+    c.logoEnabled = true;
+    c.company = {"Empresa", "Rua", "10", "Sala 1", "Centro", "Cidade", "01000-000", "SP", "11", "12", "Ana"};
+    c.currency = {"dólar", "dólares"};
+    c.chequeLayouts.push_back({237, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    c.logFolder = "logs";
+    c.logEnabled = true;
+    s.technicalIntervention = true;
+    return s;
+}
+
+// Whole values, part by part, so a failure names the part that came back different.
+void expectSameState(const DeviceState& loaded, const DeviceState& saved) {
+    EXPECT_TRUE(loaded.printer == saved.printer);
+    EXPECT_TRUE(loaded.counters == saved.counters);
+    EXPECT_TRUE(loaded.day == saved.day);
+    EXPECT_TRUE(loaded.document == saved.document);
+    EXPECT_TRUE(loaded.receipt == saved.receipt);
+    EXPECT_TRUE(loaded.nonFiscal == saved.nonFiscal);
+    EXPECT_TRUE(loaded.closedReceipt == saved.closedReceipt);
+    EXPECT_TRUE(loaded.closedNonFiscal == saved.closedNonFiscal);
+    EXPECT_TRUE(loaded.lastReceipt == saved.lastReceipt);
+    EXPECT_TRUE(loaded.voucher == saved.voucher);
+    EXPECT_TRUE(loaded.lastDocument == saved.lastDocument);
+    EXPECT_TRUE(loaded.authentication == saved.authentication);
+    EXPECT_TRUE(loaded.cheque == saved.cheque);
+    EXPECT_TRUE(loaded.display == saved.display);
+    EXPECT_TRUE(loaded.settings == saved.settings);
+    EXPECT_TRUE(loaded == saved);
+}
+
+class StoreRoundTripTest : public StoreTest {
+  protected:
+    void save(const DeviceState& state) {
+        auto store = open();
+        DeviceState held;
+        ASSERT_TRUE(store->load(held));
+        ASSERT_TRUE(store->begin());
+        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(store->commit());
+    }
+    DeviceState reopened() {
+        DeviceState loaded;
+        EXPECT_TRUE(open()->load(loaded));
+        return loaded;
+    }
+};
+
+TEST_F(StoreRoundTripTest, EveryFieldComesBackWhole) {
+    const DeviceState state = everyFieldSet();
+    save(state);
+    expectSameState(reopened(), state);
+}
+
+struct StateEdit {
+    const char* name;
+    void (*edit)(DeviceState&);
+};
+
+// Changes that shrink or empty what the store holds: rows must go, not only be added.
+const StateEdit kStateEdits[] = {
+    {"receipt_closed", [](DeviceState& s) { s.closedReceipt = std::exchange(s.receipt, std::nullopt); }},
+    {"item_dropped", [](DeviceState& s) { s.receipt->items.pop_back(); }},
+    {"item_changed", [](DeviceState& s) { s.receipt->items[0].cancelledCents = 350; }},
+    {"payments_cleared", [](DeviceState& s) { s.receipt->payments.clear(); }},
+    {"day_reduced", [](DeviceState& s) { s.day.totals = DayTotals{}; }},
+    {"tax_rate_removed_keeps_its_total",
+     [](DeviceState& s) { s.settings.taxRates.erase(s.settings.taxRates.begin()); }},
+    {"display_written", [](DeviceState& s) { s.display.write("OLA"); }},
+    {"settings_list_emptied", [](DeviceState& s) { s.settings.headerLines.clear(); }},
+    {"operator_renamed", [](DeviceState& s) { s.settings.operatorName = "JOAO"; }},
+};
+
+TEST_F(StoreRoundTripTest, ChangesThatDropRowsComeBackWhole) {
+    for (const auto& c : kStateEdits) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_.path() / "printer.sqlite");
+        DeviceState state = everyFieldSet();
+        save(state);
+        c.edit(state);
+        save(state);
+        expectSameState(reopened(), state);
+    }
 }
 
 TEST_F(StoreTest, CountersAndFiscalMemoryResistChangesFromOutside) {

@@ -1,0 +1,110 @@
+// A store written by the first emulator (its state as text sections) opens in the current one with
+// everything carried over; one that cannot be moved is refused and left as it was.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "DeviceInstance.h"
+#include "InterfaceFixture.h"
+#include "StoreAnswers.h"
+
+namespace {
+
+const std::filesystem::path kFixtures = ZAVRO_TEST_FIXTURES;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string singleText(const std::filesystem::path& store, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+class StoreMigrationTest : public InterfaceTest {
+  protected:
+    // The first-layout store: a closed day with its Z, a second day with two receipts (one item
+    // cancelled), and a receipt left open with a consumer, two items and an item discount.
+    void placeFirstLayoutStore(bool withTape) {
+        std::filesystem::copy_file(kFixtures / "layout1-printer.sqlite", store());
+        if (withTape) {
+            std::filesystem::copy_file(kFixtures / "layout1-tape.txt", folder_.path() / "tape.txt");
+        }
+    }
+    std::filesystem::path store() const { return folder_.path() / "printer.sqlite"; }
+    void restart() { zavro::emu::exports::resetDevice(); }
+};
+
+TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
+    placeFirstLayoutStore(true);
+    openPort();
+    // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
+    // answer as the first emulator answered for this very store.
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "2");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
+    EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
+              "1:4748");
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout1-tape.txt"));
+    // The open receipt goes on where it was left.
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"3000", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000005 CCF:000003");
+    restart();
+    openPort();
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Troco, 14), "00000000000758");
+}
+
+TEST_F(StoreMigrationTest, FirstLayoutStoreWithoutItsTapeGetsTheTapeFromTheJournal) {
+    placeFirstLayoutStore(false);
+    openPort();
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout1-tape.txt"));
+}
+
+struct FirstLayoutDamage {
+    const char* name;
+    const char* sql;
+};
+
+const FirstLayoutDamage kFirstLayoutDamages[] = {
+    {"sections_missing", "DROP TABLE sections"},
+    {"journal_missing", "DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete; DROP TABLE journal"},
+    {"a_table_of_the_new_layout_in_the_way", "CREATE TABLE documents(x)"},
+};
+
+TEST_F(StoreMigrationTest, FirstLayoutStoreThatCannotBeMovedIsRefusedUntouched) {
+    for (const auto& c : kFirstLayoutDamages) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(store());
+        placeFirstLayoutStore(false);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string before = fileBytes(store());
+        restart();
+        EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+        const Status status = readStatus();
+        EXPECT_EQ(status.communication, 0x0003u);
+        EXPECT_EQ(status.execution, 0x0002u);
+        EXPECT_EQ(fileBytes(store()), before);
+        EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "1");
+        restart();
+    }
+}
+
+}  // namespace
