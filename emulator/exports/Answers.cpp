@@ -52,4 +52,19 @@ std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answe
                                           : CallResult::badField(field, ExecutionCode::FieldTooLong)));
 }
 
+std::int32_t answerQuery(const Arguments& args, char16_t* buffer, int field,
+                         const std::function<std::string(const DeviceState&)>& answer) {
+    return args.ok() ? answerQuery(buffer, field, answer) : resultCode(device().reject(args.failure()));
+}
+
+std::int32_t answerQueryOrFail(const Arguments& args, char16_t* buffer, int field,
+                               const std::function<CallResult(const DeviceState&, std::string&)>& answer) {
+    return args.ok() ? answerQueryOrFail(buffer, field, answer) : resultCode(device().reject(args.failure()));
+}
+
+std::int32_t answerLocally(const Arguments& args, char16_t* buffer, int field,
+                           const std::function<std::string()>& answer) {
+    return args.ok() ? answerLocally(buffer, field, answer()) : resultCode(device().reject(args.failure()));
+}
+
 }  // namespace zavro::emu::exports

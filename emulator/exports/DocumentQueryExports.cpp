@@ -57,10 +57,7 @@ int32_t ZAVRO_Obter_Numero_Ultimo_Item(char16_t* out) {
 int32_t ZAVRO_Obter_Informacao_Item(const char16_t* item, char16_t* out) {
     Arguments args;
     const int number = wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return answerQueryOrFail(out, 2, [number](const DeviceState& s, std::string& text) {
+    return answerQueryOrFail(args, out, 2, [number](const DeviceState& s, std::string& text) {
         const Receipt* receipt = latestReceipt(s);
         if (receipt == nullptr || number < 1 || static_cast<std::size_t>(number) > receipt->items.size()) {
             return CallResult::badField(1, ExecutionCode::InvalidItemNumber);

@@ -5,13 +5,8 @@
 #include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
 
-using zavro::emu::CallResult;
-using zavro::emu::ExecutionCode;
-using zavro::emu::ParameterStatus;
-using zavro::emu::SerialPort;
-using zavro::emu::exports::AnswerWriter;
-using zavro::emu::exports::device;
-using zavro::emu::exports::resultCode;
+using namespace zavro::emu;
+using namespace zavro::emu::exports;
 
 namespace {
 
