@@ -2,6 +2,7 @@
 #include <string>
 
 #include "AnswerWriter.h"
+#include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr std::size_t kSpeedWidth = 6;  // "115200", the widest speed
 constexpr std::size_t kPortWidth = 4;
-
-std::string zeroPadded(int value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
-}
 
 }  // namespace
 
