@@ -27,14 +27,20 @@ constexpr int kMaxLineSpacing = 255;
 constexpr int kMaxCashDesk = 999;
 constexpr const char* kSegmentFolder = "mfd";
 
-// A name for a table entry: not blank, at most 20 columns.
-std::string entryNameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid) {
+// A name: not blank, at most `maxColumns` columns.
+std::string nameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid,
+                       std::size_t maxColumns) {
     const std::string name = args.required(field, value);
     if (args.ok() && name.find_first_not_of(' ') == std::string::npos) {
         args.fail(CallResult::badField(field, invalid));
     }
-    limitColumns(args, field, name, tables::kMaxNameColumns);
+    limitColumns(args, field, name, maxColumns);
     return name;
+}
+
+// A name for a table entry.
+std::string entryNameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid) {
+    return nameOrFail(args, field, value, invalid, tables::kMaxNameColumns);
 }
 
 using SpacingCommand = CallResult (*)(Change&, int);
@@ -49,11 +55,8 @@ std::int32_t spacing(const char16_t* value, SpacingCommand command, int maximum)
 }
 
 std::int32_t setOperator(Arguments& args, const char16_t* name, int cashDesk) {
-    const std::string operatorName = args.required(1, name);
-    if (args.ok() && operatorName.find_first_not_of(' ') == std::string::npos) {
-        args.fail(CallResult::badField(1, ExecutionCode::InvalidOperatorName));
-    }
-    limitColumns(args, 1, operatorName, kOperatorColumns);
+    const std::string operatorName =
+        nameOrFail(args, 1, name, ExecutionCode::InvalidOperatorName, kOperatorColumns);
     return storing(args,
                    [&](Change& change) { return settings::setOperator(change, operatorName, cashDesk); });
 }
