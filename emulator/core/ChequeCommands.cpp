@@ -151,4 +151,14 @@ ChequeIdentity lastChequeIdentity(const DeviceState& state) {
     return identity;
 }
 
+CallResult endorse(Change& change, const EndorsementPosition& position, const std::string& text) {
+    if (auto prepared = prepareEndorsement(change, position); !prepared.ok()) {
+        return prepared;
+    }
+    if (auto printed = printEndorsement(change, text); !printed.ok()) {
+        return printed;
+    }
+    return ejectEndorsement(change);
+}
+
 }  // namespace zavro::emu::cheque

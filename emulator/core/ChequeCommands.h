@@ -36,6 +36,8 @@ CallResult print(Change& change, const ChequeRequest& request, LayoutSource sour
 CallResult prepareEndorsement(Change& change, const EndorsementPosition& position);
 CallResult printEndorsement(Change& change, const std::string& text);
 CallResult ejectEndorsement(Change& change);
+// Prepares, prints and ejects an endorsement in one command; the first step that fails ends it.
+CallResult endorse(Change& change, const EndorsementPosition& position, const std::string& text);
 // Gives back a cheque waiting for its endorsement without printing on it.
 CallResult cancel(Change& change);
 // The CMC-7 of the cheque printed last (a sample cheque of bank 001 before any).

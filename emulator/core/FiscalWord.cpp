@@ -1,6 +1,6 @@
 #include "FiscalWord.h"
 
-#include "FiscalMemoryRecord.h"
+#include "FiscalMemoryState.h"
 
 namespace zavro::emu {
 
@@ -17,11 +17,13 @@ std::uint16_t memoryField(const DeviceState& state, bool memoryFailed) {
     if (memoryFailed) {
         return kMemoryError;
     }
-    if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
-        return kMemoryFull;
-    }
-    if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity - kFiscalMemoryWarningMargin) {
-        return kMemoryRunningOut;
+    switch (fiscalMemoryLevel(state.fiscalMemoryRecords)) {
+        case FiscalMemoryLevel::Full:
+            return kMemoryFull;
+        case FiscalMemoryLevel::RunningOut:
+            return kMemoryRunningOut;
+        case FiscalMemoryLevel::Normal:
+            break;
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "MemoryRange.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
 #include "DecimalText.h"
+#include "JournalExport.h"
 
 namespace zavro::emu {
 
@@ -102,6 +104,50 @@ CallResult selectRange(Store& store, RangeKind kind, const std::string& first, c
         }
     }
     return CallResult::success();
+}
+
+CallResult selectReadingRange(Store& store, const std::string& first, const std::string& last,
+                              std::vector<FiscalMemoryRecord>& records) {
+    const auto from = dayKey(first);
+    const auto to = dayKey(last);
+    if (!from || !to) {
+        const auto firstCrz = number(first);
+        const auto lastCrz = number(last);
+        if (auto valid = ends(firstCrz, lastCrz, ExecutionCode::InvalidCrzRange); !valid.ok()) {
+            return valid;
+        }
+        records = store.fiscalMemory(*firstCrz, *lastCrz);
+        return CallResult::success();
+    }
+    if (*from > *to) {
+        return CallResult::badField(1, ExecutionCode::InvalidCrzRange);
+    }
+    for (const auto& record : store.fiscalMemory(1, INT64_MAX)) {
+        if (dayKey(record.reducedAt) >= *from && dayKey(record.reducedAt) <= *to) {
+            records.push_back(record);
+        }
+    }
+    return CallResult::success();
+}
+
+CallResult selectJournalSegment(Store& store, int segment, std::vector<JournalEntry>& entries) {
+    const auto size = static_cast<std::int64_t>(kJournalSegmentEntries);
+    const std::int64_t first = static_cast<std::int64_t>(segment - 1) * size;
+    auto all = store.journalAfter(0);
+    const auto count = static_cast<std::int64_t>(all.size());
+    if (segment < 1 || count <= first) {
+        return CallResult::failure(ExecutionCode::NoMoreData);
+    }
+    entries.assign(all.begin() + first, all.begin() + std::min(count, first + size));
+    return CallResult::success();
+}
+
+std::optional<FiscalMemoryRecord> lastReduction(Store& store, std::int64_t crz) {
+    if (crz == 0) {
+        return std::nullopt;
+    }
+    auto records = store.fiscalMemory(crz, crz);
+    return records.empty() ? std::nullopt : std::optional(records.front());
 }
 
 }  // namespace zavro::emu

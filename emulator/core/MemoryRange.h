@@ -1,6 +1,8 @@
 // A range of the fiscal memory and the journal, named by dates, COO numbers or CRZ numbers.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +23,16 @@ struct MemorySelection {
 // A bad end is reported as field 1 or 2 with 0915 (dates), 0703 (COO) or 0914 (CRZ).
 CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
                        MemorySelection& selection);
+
+// The reductions of the fiscal-memory reading: by dates when both ends are "DDMMYYYY" dates (an
+// inverted range is field 1, 0914), otherwise by CRZ numbers as selectRange takes them.
+CallResult selectReadingRange(Store& store, const std::string& first, const std::string& last,
+                              std::vector<FiscalMemoryRecord>& records);
+
+// The journal's entries of one segment (from 1 on, kJournalSegmentEntries each); 800A past the end.
+CallResult selectJournalSegment(Store& store, int segment, std::vector<JournalEntry>& entries);
+
+// The record of the last reduction, or nothing before the first one.
+std::optional<FiscalMemoryRecord> lastReduction(Store& store, std::int64_t crz);
 
 }  // namespace zavro::emu

@@ -1,5 +1,6 @@
 #include "Answers.h"
 
+#include "CommandHelpers.h"
 #include "DeviceInstance.h"
 
 namespace zavro::emu::exports {
@@ -50,6 +51,21 @@ std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answe
     return resultCode(device().settle(out.write(answer)
                                           ? CallResult::success()
                                           : CallResult::badField(field, ExecutionCode::FieldTooLong)));
+}
+
+std::int32_t answerQuery(const Arguments& args, char16_t* buffer, int field,
+                         const std::function<std::string(const DeviceState&)>& answer) {
+    return args.ok() ? answerQuery(buffer, field, answer) : refuse(args);
+}
+
+std::int32_t answerQueryOrFail(const Arguments& args, char16_t* buffer, int field,
+                               const std::function<CallResult(const DeviceState&, std::string&)>& answer) {
+    return args.ok() ? answerQueryOrFail(buffer, field, answer) : refuse(args);
+}
+
+std::int32_t answerLocally(const Arguments& args, char16_t* buffer, int field,
+                           const std::function<std::string()>& answer) {
+    return args.ok() ? answerLocally(buffer, field, answer()) : refuse(args);
 }
 
 }  // namespace zavro::emu::exports

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AnswerWriter.h"
+#include "Arguments.h"
 #include "Device.h"
 
 namespace zavro::emu::exports {
@@ -18,8 +19,17 @@ std::int32_t answerQuery(char16_t* buffer, int field,
 std::int32_t answerQueryOrFail(char16_t* buffer, int field,
                                const std::function<CallResult(const DeviceState&, std::string&)>& answer);
 
+// As answerQuery and answerQueryOrFail, unless an argument was refused: then nothing is read.
+std::int32_t answerQuery(const Arguments& args, char16_t* buffer, int field,
+                         const std::function<std::string(const DeviceState&)>& answer);
+std::int32_t answerQueryOrFail(const Arguments& args, char16_t* buffer, int field,
+                               const std::function<CallResult(const DeviceState&, std::string&)>& answer);
+
 // Answered by the library itself, without the printer (no port needed).
 std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer);
+// As answerLocally, unless an argument was refused.
+std::int32_t answerLocally(const Arguments& args, char16_t* buffer, int field,
+                           const std::function<std::string()>& answer);
 
 // Refuses a missing buffer, or one too small for `needed` characters, before the command runs.
 bool checkBuffer(const AnswerWriter& buffer, int field, std::size_t needed, CallResult& refusal);

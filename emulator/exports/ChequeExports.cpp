@@ -8,6 +8,7 @@
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "SettingsCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
@@ -59,10 +60,7 @@ std::int32_t printCheque(const char16_t* bank, const char16_t* value, int32_t de
     limitColumns(args, 4, request.payee, kChequeTextColumns);
     limitColumns(args, 5, request.city, kNameColumns + 10);
     limitColumns(args, 7, request.note, kChequeTextColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return cheque::print(change, request, source); });
+    return printing(args, [&](Change& change) { return cheque::print(change, request, source); });
 }
 
 // The bank code, then `count` position numbers.
@@ -77,10 +75,7 @@ std::int32_t setLayout(int form, const std::vector<const char16_t*>& texts) {
         layout.positions.push_back(wholeOrFail(args, field, args.required(field, texts[i]), kPositionDigits,
                                                ExecutionCode::InvalidNumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) { return cheque::setLayout(change, layout); });
+    return storing(args, [&](Change& change) { return cheque::setLayout(change, layout); });
 }
 
 cheque::EndorsementPosition positionOrFail(Arguments& args, const char16_t* line, const char16_t* column,
@@ -101,13 +96,7 @@ int32_t ZAVRO_Cheque_Configurar_Moeda(const char16_t* singular, const char16_t* 
     const CurrencyNames names{args.required(1, singular), args.required(2, plural)};
     limitColumns(args, 1, names.singular, kNameColumns);
     limitColumns(args, 2, names.plural, kNameColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.currency = names;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::setCurrency(change, names); });
 }
 
 int32_t ZAVRO_Cheque_Configurar_Parametros1(const char16_t* bank, const char16_t* p1, const char16_t* p2,
@@ -142,27 +131,21 @@ int32_t ZAVRO_Cheque_Preparar_Endosso(void) {
 int32_t ZAVRO_Endosso_Estacao_Cheque(const char16_t* line, const char16_t* column, int32_t orientation) {
     Arguments args;
     const cheque::EndorsementPosition position = positionOrFail(args, line, column, orientation);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) { return cheque::prepareEndorsement(change, position); });
+    return storing(args, [&](Change& change) { return cheque::prepareEndorsement(change, position); });
 }
 
 int32_t ZAVRO_Cheque_Imprimir_Endosso(const char16_t* text) {
     Arguments args;
     const std::string endorsement = args.required(1, text);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return cheque::printEndorsement(change, endorsement); });
+    return printing(args, [&](Change& change) { return cheque::printEndorsement(change, endorsement); });
 }
 
 int32_t ZAVRO_Cheque_Ejetar_Endosso(void) {
-    return storing([](Change& change) { return cheque::ejectEndorsement(change); });
+    return storing(cheque::ejectEndorsement);
 }
 
 int32_t ZAVRO_Cheque_Cancelar_Impressao(void) {
-    return storing([](Change& change) { return cheque::cancel(change); });
+    return storing(cheque::cancel);
 }
 
 int32_t ZAVRO_Endosso_Estacao_ChequeEX(const char16_t* line, const char16_t* column, int32_t orientation,
@@ -170,18 +153,7 @@ int32_t ZAVRO_Endosso_Estacao_ChequeEX(const char16_t* line, const char16_t* col
     Arguments args;
     const cheque::EndorsementPosition position = positionOrFail(args, line, column, orientation);
     const std::string endorsement = args.required(4, text);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) {
-        if (auto prepared = cheque::prepareEndorsement(change, position); !prepared.ok()) {
-            return prepared;
-        }
-        if (auto printed = cheque::printEndorsement(change, endorsement); !printed.ok()) {
-            return printed;
-        }
-        return cheque::ejectEndorsement(change);
-    });
+    return printing(args, [&](Change& change) { return cheque::endorse(change, position, endorsement); });
 }
 
 int32_t ZAVRO_Cheque_Ler_MICR(char16_t* out) {

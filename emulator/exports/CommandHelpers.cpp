@@ -1,5 +1,6 @@
 #include "CommandHelpers.h"
 
+#include "Answers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "TapeLayout.h"
@@ -13,6 +14,16 @@ constexpr std::size_t kMaxNameColumns = 48;
 
 }  // namespace
 
+CallResult writeFiles(const std::vector<FileWrite>& files) {
+    const OutputFolder folder(device().folder());
+    for (const auto& file : files) {
+        if (!folder.write(file.path, file.bytes)) {
+            return CallResult::badField(file.field, ExecutionCode::InternalProcessError);
+        }
+    }
+    return CallResult::success();
+}
+
 std::int32_t refuse(const Arguments& args) {
     return resultCode(device().reject(args.failure()));
 }
@@ -25,17 +36,52 @@ std::int32_t storing(const Device::Mutation& mutation) {
     return resultCode(device().change(Needs::Port, mutation));
 }
 
-std::int64_t centsOrFail(Arguments& args, const std::string& digits, int decimals, int digitsField,
-                         ExecutionCode badDigits, int decimalsField) {
+std::int32_t printing(const Arguments& args, const Device::Mutation& mutation) {
+    return args.ok() ? printing(mutation) : refuse(args);
+}
+
+std::int32_t storing(const Arguments& args, const Device::Mutation& mutation) {
+    return args.ok() ? storing(mutation) : refuse(args);
+}
+
+std::int32_t printingNumber(const Arguments& args, const NumberAnswer& answer, const Counting& command) {
+    AnswerWriter out(answer.buffer);
+    CallResult refusal;
+    if ((answer.required || out.valid()) && !checkBuffer(out, answer.field, answer.width, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return printing(args, [&](Change& change) {
+        std::int64_t number = 0;
+        const CallResult done = command(change, number);
+        if (done.ok() && out.valid()) {
+            out.write(zeroPadded(number, answer.width));
+        }
+        return done;
+    });
+}
+
+std::int32_t reading(const Arguments& args, const Device::Reading& reading) {
+    return args.ok() ? resultCode(device().read(reading)) : refuse(args);
+}
+
+std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
+                          std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
+                          ExecutionCode badDecimals) {
     if (decimals < 0 || decimals > 3) {
-        args.fail(CallResult::badField(decimalsField, ExecutionCode::InvalidNumericField));
+        args.fail(CallResult::badField(decimalsField, badDecimals));
         return 0;
     }
-    const auto cents = parseScaled(digits, decimals, 2, 3, kMaxAmountDigits);
-    if (!cents) {
-        args.fail(CallResult::badField(digitsField, badDigits));
+    const auto value = parseScaled(text, decimals, target, 3, maxDigits);
+    if (!value) {
+        args.fail(CallResult::badField(textField, badText));
     }
-    return cents.value_or(0);
+    return value.value_or(0);
+}
+
+std::int64_t centsOrFail(Arguments& args, const std::string& digits, int decimals, int digitsField,
+                         ExecutionCode badDigits, int decimalsField) {
+    return scaledOrFail(args, digits, decimals, 2, kMaxAmountDigits, digitsField, badDigits, decimalsField,
+                        ExecutionCode::InvalidNumericField);
 }
 
 int wholeOrFail(Arguments& args, int field, const std::string& digits, std::size_t maxDigits,
@@ -48,13 +94,22 @@ int wholeOrFail(Arguments& args, int field, const std::string& digits, std::size
 }
 
 AdjustmentRequest adjustmentOrFail(Arguments& args, const char16_t* value, std::int32_t decimals,
-                                   std::int32_t discount, std::int32_t percentage) {
+                                   std::int32_t discount, std::int32_t percentage, ExecutionCode badValue) {
     const std::string text = args.text(1, value);
     AdjustmentRequest request;
     request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
     request.percentage = args.number(4, percentage, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    request.value = centsOrFail(args, text, decimals, 1, ExecutionCode::InvalidNonFiscalAdjustment, 2);
+    request.value = centsOrFail(args, text, decimals, 1, badValue, 2);
     return request;
+}
+
+std::string joinedNote(Arguments& args, int field, const char16_t* description, const char16_t* extra) {
+    std::string note = args.text(field, description);
+    const std::string more = args.text(field + 1, extra);
+    if (!more.empty()) {
+        note += (note.empty() ? "" : " ") + more;
+    }
+    return note;
 }
 
 Consumer consumerOrFail(Arguments& args, const char16_t* id, const char16_t* name, const char16_t* address,

@@ -9,8 +9,10 @@
 #include "DeviceInstance.h"
 #include "JournalExport.h"
 #include "Logo.h"
+#include "MemoryRange.h"
 #include "OutputFolder.h"
 #include "SerialPort.h"
+#include "SettingsCommands.h"
 #include "TableCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -25,48 +27,38 @@ constexpr int kMaxLineSpacing = 255;
 constexpr int kMaxCashDesk = 999;
 constexpr const char* kSegmentFolder = "mfd";
 
-// A name for a table entry: not blank, at most 20 columns.
-std::string entryNameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid) {
+// A name: not blank, at most `maxColumns` columns.
+std::string nameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid,
+                       std::size_t maxColumns) {
     const std::string name = args.required(field, value);
     if (args.ok() && name.find_first_not_of(' ') == std::string::npos) {
         args.fail(CallResult::badField(field, invalid));
     }
-    limitColumns(args, field, name, tables::kMaxNameColumns);
+    limitColumns(args, field, name, maxColumns);
     return name;
 }
 
-std::int32_t spacing(const char16_t* value, int Settings::*member, int maximum) {
+// A name for a table entry.
+std::string entryNameOrFail(Arguments& args, int field, const char16_t* value, ExecutionCode invalid) {
+    return nameOrFail(args, field, value, invalid, tables::kMaxNameColumns);
+}
+
+using SpacingCommand = CallResult (*)(Change&, int);
+
+std::int32_t spacing(const char16_t* value, SpacingCommand command, int maximum) {
     Arguments args;
     const int amount = wholeOrFail(args, 1, args.required(1, value), 3, ExecutionCode::InvalidNumericField);
     if (args.ok() && amount > maximum) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidNumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.*member = amount;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return command(change, amount); });
 }
 
 std::int32_t setOperator(Arguments& args, const char16_t* name, int cashDesk) {
-    const std::string operatorName = args.required(1, name);
-    if (args.ok() && operatorName.find_first_not_of(' ') == std::string::npos) {
-        args.fail(CallResult::badField(1, ExecutionCode::InvalidOperatorName));
-    }
-    limitColumns(args, 1, operatorName, kOperatorColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        if (change.state.document != OpenDocument::None) {
-            return CallResult::failure(ExecutionCode::InvalidForDocument);
-        }
-        change.state.settings.operatorName = operatorName;
-        change.state.settings.cashDesk = cashDesk;
-        return CallResult::success();
-    });
+    const std::string operatorName =
+        nameOrFail(args, 1, name, ExecutionCode::InvalidOperatorName, kOperatorColumns);
+    return storing(args,
+                   [&](Change& change) { return settings::setOperator(change, operatorName, cashDesk); });
 }
 
 }  // namespace
@@ -77,19 +69,13 @@ int32_t ZAVRO_Config_Aliquota(const char16_t* rate, int32_t service) {
     Arguments args;
     const int basisPoints = wholeOrFail(args, 1, args.required(1, rate), 4, ExecutionCode::InvalidTaxRate);
     const bool isService = args.number(2, service, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) { return tables::addTaxRate(change, basisPoints, isService); });
+    return storing(args, [&](Change& change) { return tables::addTaxRate(change, basisPoints, isService); });
 }
 
 int32_t ZAVRO_Config_Relatorio_Gerencial(const char16_t* name) {
     Arguments args;
     const std::string report = entryNameOrFail(args, 1, name, ExecutionCode::InvalidAlphanumericField);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) { return tables::addReport(change, report); });
+    return storing(args, [&](Change& change) { return tables::addReport(change, report); });
 }
 
 int32_t ZAVRO_Config_Forma_Pagamento(int32_t allowsVoucher, const char16_t* index,
@@ -98,10 +84,8 @@ int32_t ZAVRO_Config_Forma_Pagamento(int32_t allowsVoucher, const char16_t* inde
     const bool voucher = args.number(1, allowsVoucher, 0, 1, ExecutionCode::InvalidNumericField) == 1;
     const int number = wholeOrFail(args, 2, args.required(2, index), 2, ExecutionCode::InvalidPaymentMethod);
     const std::string text = entryNameOrFail(args, 3, description, ExecutionCode::InvalidPaymentDescription);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) { return tables::addPaymentMethod(change, number, text, voucher); });
+    return storing(args,
+                   [&](Change& change) { return tables::addPaymentMethod(change, number, text, voucher); });
 }
 
 int32_t ZAVRO_Config_Totalizador_NaoFiscal(const char16_t* name, int32_t* indexOut) {
@@ -110,41 +94,31 @@ int32_t ZAVRO_Config_Totalizador_NaoFiscal(const char16_t* name, int32_t* indexO
     if (indexOut == nullptr) {
         args.fail(CallResult::badField(2, ExecutionCode::MissingField, ParameterStatus::NotAPointer));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
     int index = 0;
     const std::int32_t result =
-        storing([&](Change& change) { return tables::addTotalizer(change, totalizer, index); });
-    *indexOut = index;
+        storing(args, [&](Change& change) { return tables::addTotalizer(change, totalizer, index); });
+    if (args.ok()) {
+        *indexOut = index;  // also on a failure of the printer, never on a refused argument
+    }
     return result;
 }
 
 int32_t ZAVRO_Config_Corte_Papel(int32_t enabled) {
     Arguments args;
     const bool on = args.number(1, enabled, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.paperCut = on;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::setPaperCut(change, on); });
 }
 
 int32_t ZAVRO_Config_Horario_Verao(void) {
-    return storing([](Change& change) {
-        change.state.settings.daylightSaving = !change.state.settings.daylightSaving;
-        return CallResult::success();
-    });
+    return storing(settings::toggleDaylightSaving);
 }
 
 int32_t ZAVRO_Config_Espaco_Entre_Documentos(const char16_t* lines) {
-    return spacing(lines, &Settings::documentSpacing, kMaxDocumentSpacing);
+    return spacing(lines, settings::setDocumentSpacing, kMaxDocumentSpacing);
 }
 
 int32_t ZAVRO_Config_Espaco_Entre_Linhas(const char16_t* dots) {
-    return spacing(dots, &Settings::lineSpacing, kMaxLineSpacing);
+    return spacing(dots, settings::setLineSpacing, kMaxLineSpacing);
 }
 
 int32_t ZAVRO_Config_Logotipo(const char16_t* hex, int32_t length, const char16_t* quality) {
@@ -154,29 +128,14 @@ int32_t ZAVRO_Config_Logotipo(const char16_t* hex, int32_t length, const char16_
     if (const CallResult valid = checkLogo(digits, length, qualityText); args.ok() && !valid.ok()) {
         args.fail(valid);
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.logoHex = digits;
-        change.state.settings.logoQuality = qualityText == "2" ? 2 : 1;
-        return CallResult::success();
-    });
+    const int level = qualityText == "2" ? 2 : 1;
+    return storing(args, [&](Change& change) { return settings::loadLogo(change, digits, level); });
 }
 
 int32_t ZAVRO_Config_Habilita_Logotipo(int32_t enabled) {
     Arguments args;
     const bool on = args.number(1, enabled, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        if (on && change.state.settings.logoHex.empty()) {
-            return CallResult::failure(ExecutionCode::InvalidLogoSequence);  // load a logo first
-        }
-        change.state.settings.logoEnabled = on;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::enableLogo(change, on); });
 }
 
 int32_t ZAVRO_Config_Operador(const char16_t* name) {
@@ -196,13 +155,7 @@ int32_t ZAVRO_Config_Serial_Impressora(const char16_t* speed) {
     if (args.ok() && !SerialPort::supportedSpeed(baud)) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidNumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.printerSpeed = baud;  // the port opens at it from the next auto-detection on
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::setPrinterSpeed(change, baud); });
 }
 
 int32_t ZAVRO_Config_Dados_Sintegra(const char16_t* name, const char16_t* street, const char16_t* number,
@@ -217,37 +170,20 @@ int32_t ZAVRO_Config_Dados_Sintegra(const char16_t* name, const char16_t* street
     if (const CallResult valid = checkCompanyData(data); args.ok() && !valid.ok()) {
         args.fail(valid);
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.company = data;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::setCompanyData(change, data); });
 }
 
 int32_t ZAVRO_Download_Segmentado_MFD(int32_t segment) {
     Arguments args;
     args.number(1, segment, 1, 999'999, ExecutionCode::InvalidNumericField);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().read([&](const DeviceState&) {
-        const auto first =
-            static_cast<std::int64_t>(segment - 1) * static_cast<std::int64_t>(kJournalSegmentEntries);
-        auto entries = device().store()->journalAfter(0);
-        if (static_cast<std::int64_t>(entries.size()) <= first) {
-            return CallResult::failure(ExecutionCode::NoMoreData);
+    return reading(args, [&](const DeviceState&) {
+        std::vector<JournalEntry> entries;
+        if (auto found = selectJournalSegment(*device().store(), segment, entries); !found.ok()) {
+            return found;
         }
-        const auto begin = entries.begin() + first;
-        const auto end = entries.begin() +
-                         std::min<std::int64_t>(static_cast<std::int64_t>(entries.size()),
-                                                first + static_cast<std::int64_t>(kJournalSegmentEntries));
         const OutputPath path{{kSegmentFolder}, "segmento_" + zeroPadded(segment, 6) + ".txt"};
-        return OutputFolder(device().folder()).write(path, journalText({begin, end}))
-                   ? CallResult::success()
-                   : CallResult::failure(ExecutionCode::InternalProcessError);
-    }));
+        return writeFiles({{path, journalText(entries), 0}});
+    });
 }
 
 }  // extern "C"

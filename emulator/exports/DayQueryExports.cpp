@@ -5,7 +5,8 @@
 #include "ClockDigits.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "FiscalMemoryRecord.h"
+#include "FiscalMemoryState.h"
+#include "MemoryRange.h"
 #include "ReportCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -20,21 +21,9 @@ std::string count(std::int64_t value) {
     return zeroPadded(value, kCountWidth);
 }
 
-// 0 normal, 1 running out, 2 full: the fiscal-memory field of the fiscal word.
-int memoryState(std::int64_t records) {
-    if (records >= kFiscalMemoryCapacity) {
-        return 2;
-    }
-    return records >= kFiscalMemoryCapacity - kFiscalMemoryWarningMargin ? 1 : 0;
-}
-
 std::optional<FiscalMemoryRecord> lastReduction(const DeviceState& state) {
     Store* store = device().store();
-    if (store == nullptr || state.counters.crz == 0) {
-        return std::nullopt;
-    }
-    auto records = store->fiscalMemory(state.counters.crz, state.counters.crz);
-    return records.empty() ? std::nullopt : std::optional(records.front());
+    return store == nullptr ? std::nullopt : zavro::emu::lastReduction(*store, state.counters.crz);
 }
 
 std::int32_t answerCount(char16_t* out, std::int64_t (*read)(const DeviceState&)) {
@@ -76,8 +65,8 @@ int32_t ZAVRO_Obter_Total_Leituras_X_Impressas(char16_t* out) {
 int32_t ZAVRO_Obter_Estado_Memoria_Fiscal(char16_t* out) {
     return answerQuery(out, 1, [](const DeviceState& s) {
         const std::int64_t used = s.fiscalMemoryRecords;
-        return std::to_string(memoryState(used)) + "," + zeroPadded(used, 4) + "," +
-               zeroPadded(std::max<std::int64_t>(0, kFiscalMemoryCapacity - used), 4);
+        return std::to_string(static_cast<int>(fiscalMemoryLevel(used))) + "," + zeroPadded(used, 4) + "," +
+               zeroPadded(fiscalMemoryRoom(used), 4);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "ReceiptQueries.h"
 #include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
 
@@ -18,29 +19,13 @@ namespace {
 constexpr std::size_t kCodeColumns = 20;
 constexpr std::size_t kDescriptionColumns = 11;
 
-// The receipt being issued, else the one closed last.
-const Receipt* latestReceipt(const DeviceState& state) {
-    if (state.receipt) {
-        return &*state.receipt;
-    }
-    return state.closedReceipt ? &*state.closedReceipt : nullptr;
-}
-
-// 0 sold, 1 cancelled, 2 partly cancelled.
-int itemStatus(const ReceiptItem& item) {
-    if (item.fullyCancelled()) {
-        return 1;
-    }
-    return item.cancelledQuantityMilli > 0 ? 2 : 0;
-}
-
 // "001;code;description(11);qty(7, 3 dec);unit;price(11, 3 dec);tax;net total(14);status".
 std::string itemAnswer(const ReceiptItem& item) {
     return zeroPadded(item.number, 3) + ";" + fitColumns(item.code, kCodeColumns) + ";" +
            fitColumns(item.description, kDescriptionColumns) + ";" + zeroPadded(item.quantityMilli, 7) + ";" +
            fitColumns(item.unit, 3) + ";" + zeroPadded(item.unitPriceMilli, 11) + ";" +
            fitColumns(item.taxId, 2) + ";" + zeroPadded(item.netCents(), kAmountWidth) + ";" +
-           std::to_string(itemStatus(item));
+           std::to_string(static_cast<int>(itemStatus(item)));
 }
 
 }  // namespace
@@ -57,16 +42,11 @@ int32_t ZAVRO_Obter_Numero_Ultimo_Item(char16_t* out) {
 int32_t ZAVRO_Obter_Informacao_Item(const char16_t* item, char16_t* out) {
     Arguments args;
     const int number = wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return answerQueryOrFail(out, 2, [number](const DeviceState& s, std::string& text) {
-        const Receipt* receipt = latestReceipt(s);
-        if (receipt == nullptr || number < 1 || static_cast<std::size_t>(number) > receipt->items.size()) {
-            return CallResult::badField(1, ExecutionCode::InvalidItemNumber);
-        }
-        text = itemAnswer(receipt->items[static_cast<std::size_t>(number) - 1]);
-        return CallResult::success();
+    return answerQueryOrFail(args, out, 2, [number](const DeviceState& s, std::string& text) {
+        const ReceiptItem* item = nullptr;
+        const CallResult found = findItem(s, number, item);
+        text = found.ok() ? itemAnswer(*item) : std::string();
+        return found;
     });
 }
 

@@ -63,46 +63,26 @@ std::string memoryLines(const std::vector<FiscalMemoryRecord>& records) {
     return text;
 }
 
-// Writes each file in turn; the first that fails names its argument.
-struct FileWrite {
-    OutputPath path;
-    std::string bytes;
-    int field;
-};
-
-CallResult writeAll(const std::vector<FileWrite>& files) {
-    const OutputFolder folder(device().folder());
-    for (const auto& file : files) {
-        if (!folder.write(file.path, file.bytes)) {
-            return CallResult::badField(file.field, ExecutionCode::InternalProcessError);
-        }
-    }
-    return CallResult::success();
-}
-
 // Reads the range, then writes what `files` makes of it.
-std::int32_t exportRange(const RangeRequest& range,
+std::int32_t exportRange(const Arguments& args, const RangeRequest& range,
                          const std::function<std::vector<FileWrite>(const MemorySelection&)>& files) {
-    return resultCode(device().read([&](const DeviceState&) {
+    return reading(args, [&](const DeviceState&) {
         MemorySelection selection;
         if (auto selected = selectRange(*device().store(), range.kind, range.first, range.last, selection);
             !selected.ok()) {
             return selected;
         }
-        return writeAll(files(selection));
-    }));
+        return writeFiles(files(selection));
+    });
 }
 
 // A whole memory into one file.
 std::int32_t dumpToFile(const char16_t* name, std::string (*dump)(Store&, const DeviceState&)) {
     Arguments args;
     const auto file = fileOrFail(args, 1, name);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().read([&](const DeviceState& state) {
-        return writeAll({{*file, dump(*device().store(), state), 1}});
-    }));
+    return reading(args, [&](const DeviceState& state) {
+        return writeFiles({{*file, dump(*device().store(), state), 1}});
+    });
 }
 
 }  // namespace
@@ -114,10 +94,7 @@ int32_t ZAVRO_Obter_Dados_MF_MFD(const char16_t* first, const char16_t* last, in
     Arguments args;
     const RangeRequest range = rangeOrFail(args, first, last, kind, user, format, types);
     const auto folder = folderOrFail(args, 7, folderName);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return exportRange(range, [&](const MemorySelection& s) {
+    return exportRange(args, range, [&](const MemorySelection& s) {
         return std::vector<FileWrite>{{{*folder, kMemoryText}, memoryLines(s.records), 7},
                                       {{*folder, kJournalText}, journalText(s.entries), 7}};
     });
@@ -132,10 +109,7 @@ int32_t ZAVRO_Obter_Dados_Arquivos_MF_MFD(const char16_t* first, const char16_t*
     const auto folder = folderOrFail(args, 7, folderName);
     const auto memory = fileOrFail(args, 8, memoryFile);
     const auto journal = fileOrFail(args, 9, journalFile);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return exportRange(range, [&](const MemorySelection& s) {
+    return exportRange(args, range, [&](const MemorySelection& s) {
         return std::vector<FileWrite>{{{*folder, kMemoryText}, memoryLines(s.records), 7},
                                       {{*folder, kJournalText}, journalText(s.entries), 7},
                                       {*memory, fiscalMemoryBinary(s.records), 8},

@@ -9,74 +9,20 @@
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "ReceiptCommands.h"
+#include "SettingsCommands.h"
 #include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
-using zavro::emu::exports::AnswerWriter;
-using zavro::emu::exports::Arguments;
-using zavro::emu::exports::checkBuffer;
-using zavro::emu::exports::consumerOrFail;
-using zavro::emu::exports::device;
-using zavro::emu::exports::kAmountWidth;
-using zavro::emu::exports::limitColumns;
-using zavro::emu::exports::printing;
-using zavro::emu::exports::refuse;
-using zavro::emu::exports::resultCode;
+using namespace zavro::emu::exports;
 
 namespace {
 
 constexpr std::size_t kMaxCodeLength = 20;
 constexpr std::size_t kMaxUnitLength = 3;
 
-std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
-                          std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
-                          ExecutionCode badDecimals) {
-    if (decimals < 0 || decimals > 3) {
-        args.fail(CallResult::badField(decimalsField, badDecimals));
-        return 0;
-    }
-    const auto value = parseScaled(text, decimals, target, 3, maxDigits);
-    if (!value) {
-        args.fail(CallResult::badField(textField, badText));
-    }
-    return value.value_or(0);
-}
-
-int itemNumberOrFail(Arguments& args, int field, const std::string& text) {
-    const auto number = parseWholeNumber(text, 3);
-    if (!number) {
-        args.fail(CallResult::badField(field, ExecutionCode::InvalidItemNumber));
-    }
-    return number.value_or(0);
-}
-
-// The fiscal receipt refuses a bad adjustment value with its own code, not the non-fiscal one.
-AdjustmentRequest fiscalAdjustmentOrFail(Arguments& args, const char16_t* value, int32_t decimals,
-                                         int32_t discount, int32_t percentage) {
-    const std::string text = args.text(1, value);
-    AdjustmentRequest request;
-    request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    request.percentage = args.number(4, percentage, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    request.value = scaledOrFail(args, text, decimals, 2, 13, 1, ExecutionCode::AdjustmentNotAllowed, 2,
-                                 ExecutionCode::InvalidNumericField);
-    return request;
-}
-
-std::int32_t closeWithAnswer(char16_t* totalOut) {
-    AnswerWriter out(totalOut);
-    CallResult refusal;
-    if (totalOut != nullptr && !checkBuffer(out, 1, kAmountWidth, refusal)) {
-        return resultCode(device().reject(refusal));
-    }
-    return printing([&](Change& change) {
-        std::int64_t total = 0;
-        const CallResult closed = receipt::close(change, total);
-        if (closed.ok() && out.valid()) {
-            out.write(zeroPadded(total, kAmountWidth));
-        }
-        return closed;
-    });
+int itemNumberOrFail(Arguments& args, const char16_t* item) {
+    return wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
 }
 
 }  // namespace
@@ -87,10 +33,7 @@ int32_t ZAVRO_Fiscal_Abrir_Cupom(const char16_t* consumerId, const char16_t* nam
                                  const char16_t* complement, int32_t printConsumer) {
     Arguments args;
     const Consumer consumer = consumerOrFail(args, consumerId, name, address, complement, printConsumer);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::open(change, consumer); });
+    return printing(args, [&](Change& change) { return receipt::open(change, consumer); });
 }
 
 int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* description, const char16_t* quantity,
@@ -119,26 +62,11 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
                      ExecutionCode::InvalidQuantityDigits);
     sale.unitPriceMilli = scaledOrFail(args, priceText, priceDecimals, 3, 11, 6,
                                        ExecutionCode::InvalidUnitPrice, 7, ExecutionCode::InvalidPriceDigits);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::sellItem(change, sale); });
+    return printing(args, [&](Change& change) { return receipt::sellItem(change, sale); });
 }
 
 int32_t ZAVRO_Fiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    AnswerWriter out(subtotalOut);
-    CallResult refusal;
-    if (!checkBuffer(out, 1, kAmountWidth, refusal)) {
-        return resultCode(device().reject(refusal));
-    }
-    return printing([&](Change& change) {
-        std::int64_t total = 0;
-        const CallResult done = receipt::subtotal(change, total);
-        if (done.ok()) {
-            out.write(zeroPadded(total, kAmountWidth));
-        }
-        return done;
-    });
+    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, receipt::subtotal);
 }
 
 int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, int32_t decimals,
@@ -150,87 +78,65 @@ int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, i
         args.fail(CallResult::badField(1, ExecutionCode::PaymentMethodNotFound));
     }
     const std::string amountText = args.text(2, amount);
-    std::string note = args.text(4, description);
-    const std::string extra = args.text(5, extraDescription);
+    const std::string note = joinedNote(args, 4, description, extraDescription);
     const std::int64_t cents =
         scaledOrFail(args, amountText, decimals, 2, 15, 2, ExecutionCode::InvalidPaidValue, 3,
                      ExecutionCode::InvalidNumericField);
-    if (!extra.empty()) {
-        note += (note.empty() ? "" : " ") + extra;
-    }
-    if (!args.ok()) {
-        return refuse(args);
-    }
     return printing(
-        [&](Change& change) { return receipt::pay(change, methodIndex.value_or(0), cents, note); });
+        args, [&](Change& change) { return receipt::pay(change, methodIndex.value_or(0), cents, note); });
 }
 
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
                                              int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = fiscalAdjustmentOrFail(args, value, decimals, discount, percentage);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::adjustItem(change, request); });
+    const AdjustmentRequest request =
+        adjustmentOrFail(args, value, decimals, discount, percentage, ExecutionCode::AdjustmentNotAllowed);
+    return printing(args, [&](Change& change) { return receipt::adjustItem(change, request); });
 }
 
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
                                                  int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = fiscalAdjustmentOrFail(args, value, decimals, discount, percentage);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::adjustSubtotal(change, request); });
+    const AdjustmentRequest request =
+        adjustmentOrFail(args, value, decimals, discount, percentage, ExecutionCode::AdjustmentNotAllowed);
+    return printing(args, [&](Change& change) { return receipt::adjustSubtotal(change, request); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Cupom(void) {
-    return printing([](Change& change) { return receipt::cancel(change); });
+    return printing(receipt::cancel);
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Item(const char16_t* item) {
     Arguments args;
-    const int number = itemNumberOrFail(args, 1, args.required(1, item));
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::cancelItem(change, number); });
+    const int number = itemNumberOrFail(args, item);
+    return printing(args, [&](Change& change) { return receipt::cancelItem(change, number); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Ultimo_Item(void) {
-    return printing([](Change& change) { return receipt::cancelLastItem(change); });
+    return printing(receipt::cancelLastItem);
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::cancelItemAdjustment(change, isDiscount); });
+    return printing(args, [&](Change& change) { return receipt::cancelItemAdjustment(change, isDiscount); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Acrescimo_Desconto_Subtotal(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::cancelSubtotalAdjustment(change, isDiscount); });
+    return printing(args,
+                    [&](Change& change) { return receipt::cancelSubtotalAdjustment(change, isDiscount); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Item_Parcial(const char16_t* item, const char16_t* quantity, int32_t decimals) {
     Arguments args;
-    const int number = itemNumberOrFail(args, 1, args.required(1, item));
+    const int number = itemNumberOrFail(args, item);
     const std::string quantityText = args.text(2, quantity);
     const std::int64_t milli =
         scaledOrFail(args, quantityText, decimals, 3, 7, 2, ExecutionCode::InvalidQuantity, 3,
                      ExecutionCode::InvalidQuantityDigits);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return receipt::cancelPartOfItem(change, number, milli); });
+    return printing(args, [&](Change& change) { return receipt::cancelPartOfItem(change, number, milli); });
 }
 
 int32_t ZAVRO_Fiscal_Imprimir_Mensagem(const char16_t* line1, const char16_t* line2, const char16_t* line3,
@@ -244,11 +150,7 @@ int32_t ZAVRO_Fiscal_Imprimir_Mensagem(const char16_t* line1, const char16_t* li
         lines.push_back(args.text(field, raw[i]));
         limitColumns(args, field, lines.back(), kTapeColumns);
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(
-        device().change(Needs::Port, [&](Change& change) { return receipt::setMessage(change, lines); }));
+    return storing(args, [&](Change& change) { return receipt::setMessage(change, lines); });
 }
 
 int32_t ZAVRO_Fiscal_Configurar_Codigo_Barras_Mensagem(int32_t symbology, int32_t moduleWidth, int32_t height,
@@ -259,31 +161,18 @@ int32_t ZAVRO_Fiscal_Configurar_Codigo_Barras_Mensagem(int32_t symbology, int32_
     BarcodeSetting setting{args.number(1, symbology, 0, 8, bad), args.number(2, moduleWidth, 1, 6, bad),
                            args.number(3, height, 1, 255, bad),  args.number(4, textPosition, 0, 4, bad),
                            args.number(5, textFont, 0, 2, bad),  args.number(6, enabled, 0, 1, bad) == 1};
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().change(Needs::Port, [&](Change& change) {
-        change.state.settings.messageBarcode = setting;
-        return CallResult::success();
-    }));
+    return storing(args, [&](Change& change) { return settings::setMessageBarcode(change, setting); });
 }
 
 int32_t ZAVRO_Fiscal_Fechar_CupomEx(char16_t* totalOut) {
-    if (totalOut == nullptr) {
-        return resultCode(device().reject(
-            CallResult::badField(1, ExecutionCode::MissingField, ParameterStatus::NotAPointer)));
-    }
-    return closeWithAnswer(totalOut);
+    return printingNumber({}, {totalOut, 1, kAmountWidth, true}, receipt::close);
 }
 
 int32_t ZAVRO_Fiscal_Fechar_Cupom(int32_t cutPaper, int32_t feedLines) {
     Arguments args;
     args.number(1, cutPaper, 0, 1, ExecutionCode::InvalidNumericField);
     args.number(2, feedLines, 0, 10, ExecutionCode::InvalidNumericField);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return closeWithAnswer(nullptr);
+    return printingNumber(args, {nullptr, 1, kAmountWidth, false}, receipt::close);
 }
 
 int32_t ZAVRO_Fiscal_Mensagem_Aplicacao(const char16_t* program, const char16_t* version) {
@@ -292,14 +181,7 @@ int32_t ZAVRO_Fiscal_Mensagem_Aplicacao(const char16_t* program, const char16_t*
     const std::string versionText = args.text(2, version);
     limitColumns(args, 1, name, kTapeColumns);
     limitColumns(args, 2, versionText, kTapeColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().change(Needs::Port, [&](Change& change) {
-        change.state.settings.applicationName = name;
-        change.state.settings.applicationVersion = versionText;
-        return CallResult::success();
-    }));
+    return storing(args, [&](Change& change) { return settings::setApplication(change, name, versionText); });
 }
 
 }  // extern "C"

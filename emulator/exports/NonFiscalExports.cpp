@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Answers.h"
-#include "Barcode.h"
+#include "BarcodeCommands.h"
 #include "CashMovementCommands.h"
 #include "CommandHelpers.h"
 #include "DecimalText.h"
@@ -41,8 +41,8 @@ voucher::VoucherRequest voucherOrFail(Arguments& args, const char16_t* method, c
     return request;
 }
 
-std::int32_t printText(const std::vector<std::string>& lines) {
-    return printing([&](Change& change) { return freetext::print(change, lines); });
+std::int32_t printText(const Arguments& args, const std::vector<std::string>& lines) {
+    return printing(args, [&](Change& change) { return freetext::print(change, lines); });
 }
 
 std::int32_t cashDocument(const char16_t* value, std::int32_t decimals,
@@ -50,10 +50,7 @@ std::int32_t cashDocument(const char16_t* value, std::int32_t decimals,
     Arguments args;
     const std::int64_t cents =
         centsOrFail(args, args.text(1, value), decimals, 1, ExecutionCode::InvalidNumericField, 2);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return command(change, cents); });
+    return printing(args, [&](Change& change) { return command(change, cents); });
 }
 
 }  // namespace
@@ -65,10 +62,7 @@ int32_t ZAVRO_NaoFiscal_Abrir_Comprovante(const char16_t* consumerId, const char
                                           int32_t printConsumer) {
     Arguments args;
     const Consumer consumer = consumerOrFail(args, consumerId, name, address, complement, printConsumer);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::open(change, consumer); });
+    return printing(args, [&](Change& change) { return nonfiscal::open(change, consumer); });
 }
 
 int32_t ZAVRO_NaoFiscal_Vender_Item(const char16_t* totalizer, const char16_t* value, int32_t decimals) {
@@ -77,46 +71,27 @@ int32_t ZAVRO_NaoFiscal_Vender_Item(const char16_t* totalizer, const char16_t* v
                                   ExecutionCode::NonFiscalNotRegistered);
     const std::int64_t cents =
         centsOrFail(args, args.text(2, value), decimals, 2, ExecutionCode::InvalidNumericField, 3);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::sellItem(change, index, cents); });
+    return printing(args, [&](Change& change) { return nonfiscal::sellItem(change, index, cents); });
 }
 
 int32_t ZAVRO_NaoFiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    AnswerWriter out(subtotalOut);
-    CallResult refusal;
-    if (!checkBuffer(out, 1, kAmountWidth, refusal)) {
-        return resultCode(device().reject(refusal));
-    }
-    return printing([&](Change& change) {
-        std::int64_t total = 0;
-        const CallResult done = nonfiscal::subtotal(change, total);
-        if (done.ok()) {
-            out.write(zeroPadded(total, kAmountWidth));
-        }
-        return done;
-    });
+    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, nonfiscal::subtotal);
 }
 
 int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
                                                 int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::adjustItem(change, request); });
+    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage,
+                                                       ExecutionCode::InvalidNonFiscalAdjustment);
+    return printing(args, [&](Change& change) { return nonfiscal::adjustItem(change, request); });
 }
 
 int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
                                                     int32_t percentage) {
     Arguments args;
-    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::adjustSubtotal(change, request); });
+    const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage,
+                                                       ExecutionCode::InvalidNonFiscalAdjustment);
+    return printing(args, [&](Change& change) { return nonfiscal::adjustSubtotal(change, request); });
 }
 
 int32_t ZAVRO_NaoFiscal_Pagamento(const char16_t* method, const char16_t* amount, int32_t decimals,
@@ -126,97 +101,68 @@ int32_t ZAVRO_NaoFiscal_Pagamento(const char16_t* method, const char16_t* amount
         wholeOrFail(args, 1, args.required(1, method), kIndexDigits, ExecutionCode::NonFiscalPaymentNotFound);
     const std::int64_t cents =
         centsOrFail(args, args.text(2, amount), decimals, 2, ExecutionCode::InvalidPaidValue, 3);
-    std::string note = args.text(4, description);
-    const std::string extra = args.text(5, extraDescription);
-    if (!extra.empty()) {
-        note += (note.empty() ? "" : " ") + extra;
-    }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::pay(change, index, cents, note); });
+    const std::string note = joinedNote(args, 4, description, extraDescription);
+    return printing(args, [&](Change& change) { return nonfiscal::pay(change, index, cents, note); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Item(const char16_t* item) {
     Arguments args;
     const int number = wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::cancelItem(change, number); });
+    return printing(args, [&](Change& change) { return nonfiscal::cancelItem(change, number); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Ultimo_Item(void) {
-    return printing([](Change& change) { return nonfiscal::cancelLastItem(change); });
+    return printing(nonfiscal::cancelLastItem);
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Desconto_Acrescimo_Item(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::cancelItemAdjustment(change, isDiscount); });
+    return printing(args,
+                    [&](Change& change) { return nonfiscal::cancelItemAdjustment(change, isDiscount); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Desconto_Acrescimo_Subtotal(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return nonfiscal::cancelSubtotalAdjustment(change, isDiscount); });
+    return printing(args,
+                    [&](Change& change) { return nonfiscal::cancelSubtotalAdjustment(change, isDiscount); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Comprovante(void) {
-    return printing([](Change& change) { return nonfiscal::cancel(change); });
+    return printing(nonfiscal::cancel);
 }
 
 int32_t ZAVRO_NaoFiscal_Fechar_Comprovante(int32_t cutPaper) {
     Arguments args;
     cutFlagOrFail(args, cutPaper);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([](Change& change) { return nonfiscal::close(change); });
+    return printing(args, [](Change& change) { return nonfiscal::close(change); });
 }
 
 int32_t ZAVRO_NaoFiscal_Abrir_CCD(const char16_t* method, const char16_t* value, int32_t decimals,
                                   const char16_t* instalments) {
     Arguments args;
     const voucher::VoucherRequest request = voucherOrFail(args, method, value, decimals, instalments);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return voucher::open(change, request); });
+    return printing(args, [&](Change& change) { return voucher::open(change, request); });
 }
 
 int32_t ZAVRO_NaoFiscal_Abrir_Relatorio_Gerencial(const char16_t* report) {
     Arguments args;
     const int index =
         wholeOrFail(args, 1, args.required(1, report), kIndexDigits, ExecutionCode::InvalidReportNumber);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return management::open(change, index); });
+    return printing(args, [&](Change& change) { return management::open(change, index); });
 }
 
 int32_t ZAVRO_NaoFiscal_Imprimir_LinhaEX(const char16_t* text) {
     Arguments args;
     const std::string lines = args.lines(1, text);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printText(splitTextLines(lines));
+    return printText(args, splitTextLines(lines));
 }
 
 int32_t ZAVRO_NaoFiscal_Imprimir_Linha(const char16_t* text) {
     Arguments args;
     const std::string line = args.text(1, text);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printText({line});
+    return printText(args, {line});
 }
 
 int32_t ZAVRO_NaoFiscal_Imprimir_15Linhas(const char16_t* line1, const char16_t* line2, const char16_t* line3,
@@ -232,28 +178,19 @@ int32_t ZAVRO_NaoFiscal_Imprimir_15Linhas(const char16_t* line1, const char16_t*
     for (std::size_t i = 0; i < raw.size(); ++i) {
         lines.push_back(args.text(static_cast<int>(i) + 1, raw[i]));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printText(lines);
+    return printText(args, lines);
 }
 
 int32_t ZAVRO_NaoFiscal_Fechar_CCD(int32_t cutPaper) {
     Arguments args;
     cutFlagOrFail(args, cutPaper);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([](Change& change) { return voucher::close(change); });
+    return printing(args, [](Change& change) { return voucher::close(change); });
 }
 
 int32_t ZAVRO_NaoFiscal_Fechar_Relatorio_Gerencial(int32_t cutPaper) {
     Arguments args;
     cutFlagOrFail(args, cutPaper);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([](Change& change) { return management::close(change); });
+    return printing(args, [](Change& change) { return management::close(change); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_CCD(const char16_t* method, const char16_t* value, int32_t decimals,
@@ -262,10 +199,7 @@ int32_t ZAVRO_NaoFiscal_Cancelar_CCD(const char16_t* method, const char16_t* val
     const voucher::VoucherRequest request = voucherOrFail(args, method, value, decimals, instalments);
     const int coo =
         wholeOrFail(args, 5, args.required(5, voucherCoo), kCooDigits, ExecutionCode::InvalidNumericField);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return voucher::reverse(change, request, coo); });
+    return printing(args, [&](Change& change) { return voucher::reverse(change, request, coo); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Pagamento(const char16_t* fromMethod, const char16_t* toMethod,
@@ -277,22 +211,19 @@ int32_t ZAVRO_NaoFiscal_Cancelar_Pagamento(const char16_t* fromMethod, const cha
         wholeOrFail(args, 2, args.required(2, toMethod), kIndexDigits, ExecutionCode::PaymentMethodNotFound);
     const std::int64_t cents =
         centsOrFail(args, args.text(3, amount), decimals, 3, ExecutionCode::InvalidPaidValue, 4);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return cash::movePayment(change, from, to, cents); });
+    return printing(args, [&](Change& change) { return cash::movePayment(change, from, to, cents); });
 }
 
 int32_t ZAVRO_NaoFiscal_Nova_Parcela_CCD(void) {
-    return printing([](Change& change) { return voucher::newInstalment(change); });
+    return printing(voucher::newInstalment);
 }
 
 int32_t ZAVRO_NaoFiscal_Nova_Via_CCD(void) {
-    return printing([](Change& change) { return voucher::newCopy(change); });
+    return printing(voucher::newCopy);
 }
 
 int32_t ZAVRO_NaoFiscal_Reimprimir_CCD(void) {
-    return printing([](Change& change) { return voucher::reprint(change); });
+    return printing(voucher::reprint);
 }
 
 int32_t ZAVRO_NaoFiscal_Sangria(const char16_t* value, int32_t decimals) {
@@ -313,20 +244,7 @@ int32_t ZAVRO_NaoFiscal_Imprimir_Codigo_Barras(int32_t symbology, int32_t height
     if (const CallResult valid = checkBarcode(request); args.ok() && !valid.ok()) {
         args.fail(valid);
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) {
-        const OpenDocument open = change.state.document;
-        if (open != OpenDocument::None && open != OpenDocument::ManagementReport &&
-            open != OpenDocument::CreditDebitVoucher) {
-            return CallResult::failure(ExecutionCode::InvalidForDocument);
-        }
-        for (auto& line : renderBarcode(request)) {
-            change.print(std::move(line));
-        }
-        return CallResult::success();
-    });
+    return printing(args, [&](Change& change) { return barcode::print(change, request); });
 }
 
 }  // extern "C"

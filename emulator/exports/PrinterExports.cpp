@@ -1,10 +1,10 @@
 // The printer, authentication and customer-display families.
-#include <functional>
 #include <string>
 
 #include "CommandHelpers.h"
 #include "CustomerDisplay.h"
 #include "DeviceInstance.h"
+#include "DisplayCommands.h"
 #include "StationCommands.h"
 #include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
@@ -18,60 +18,40 @@ constexpr std::size_t kAuthenticationColumns = 30;
 constexpr int kMaxBrightness = 4;
 constexpr int kMaxCursorStyle = 2;
 
-// A display command: refused with 0308 while the display is switched off.
-std::int32_t onDisplay(const std::function<void(CustomerDisplay&)>& action) {
-    return storing([&](Change& change) {
-        if (!change.state.display.on()) {
-            return CallResult::failure(ExecutionCode::DisplayError);
-        }
-        action(change.state.display);
-        return CallResult::success();
-    });
-}
-
 }  // namespace
 
 extern "C" {
 
 int32_t ZAVRO_Impressora_Abrir_Gaveta(void) {
-    return storing([](Change& change) { return station::openDrawer(change); });
+    return storing(station::openDrawer);
 }
 
 int32_t ZAVRO_Impressora_Avancar_Papel(int32_t lines) {
     Arguments args;
     const int count = args.number(1, lines, 1, station::kMaxFeedLines, ExecutionCode::InvalidNumericField);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([count](Change& change) { return station::feedPaper(change, count); });
+    return printing(args, [count](Change& change) { return station::feedPaper(change, count); });
 }
 
 int32_t ZAVRO_Impressora_Cortar_Papel(void) {
-    return printing([](Change& change) { return station::cutPaper(change); });
+    return printing(station::cutPaper);
 }
 
 int32_t ZAVRO_Autenticar_Imprimir(const char16_t* text) {
     Arguments args;
     const std::string stamp = args.required(1, text);
     limitColumns(args, 1, stamp, kAuthenticationColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return printing([&](Change& change) { return station::authenticate(change, stamp); });
+    return printing(args, [&](Change& change) { return station::authenticate(change, stamp); });
 }
 
 int32_t ZAVRO_Autenticar_Reimprimir(void) {
-    return printing([](Change& change) { return station::reauthenticate(change); });
+    return printing(station::reauthenticate);
 }
 
 int32_t ZAVRO_Display_Enviar_Texto(const char16_t* text) {
     Arguments args;
     const std::string shown = args.text(1, text);
     limitColumns(args, 1, shown, kDisplayRows * kDisplayColumns);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return onDisplay([&](CustomerDisplay& display) { display.write(shown); });
+    return storing(args, [&](Change& change) { return display::write(change, shown); });
 }
 
 int32_t ZAVRO_Display_Set_Cursor(int32_t row, int32_t column, int32_t style) {
@@ -80,19 +60,13 @@ int32_t ZAVRO_Display_Set_Cursor(int32_t row, int32_t column, int32_t style) {
     const int r = args.number(1, row, 0, kDisplayRows - 1, bad);
     const int c = args.number(2, column, 0, kDisplayColumns - 1, bad);
     const int s = args.number(3, style, 0, kMaxCursorStyle, bad);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return onDisplay([&](CustomerDisplay& display) { display.moveCursor(r, c, s); });
+    return storing(args, [&](Change& change) { return display::moveCursor(change, r, c, s); });
 }
 
 int32_t ZAVRO_Display_Apagar_Texto(int32_t which) {
     Arguments args;
     const int rows = args.number(1, which, 0, kDisplayRows, ExecutionCode::InvalidDisplaySetting);
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return onDisplay([&](CustomerDisplay& display) { display.clear(rows); });
+    return storing(args, [&](Change& change) { return display::clear(change, rows); });
 }
 
 int32_t ZAVRO_Display_Configurar(int32_t brightness, int32_t cursorVisible, int32_t cursorBlinks) {
@@ -101,22 +75,13 @@ int32_t ZAVRO_Display_Configurar(int32_t brightness, int32_t cursorVisible, int3
     const int level = args.number(1, brightness, 1, kMaxBrightness, bad);
     const bool visible = args.number(2, cursorVisible, 0, 1, bad) == 1;
     const bool blinks = args.number(3, cursorBlinks, 0, 1, bad) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return onDisplay([&](CustomerDisplay& display) { display.configure(level, visible, blinks); });
+    return storing(args, [&](Change& change) { return display::configure(change, level, visible, blinks); });
 }
 
 int32_t ZAVRO_Display_Inicializar(int32_t on) {
     Arguments args;
     const bool switchedOn = args.number(1, on, 0, 1, ExecutionCode::InvalidDisplaySetting) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.display.initialise(switchedOn);
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return display::initialise(change, switchedOn); });
 }
 
 }  // extern "C"

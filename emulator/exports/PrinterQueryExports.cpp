@@ -114,10 +114,7 @@ int32_t ZAVRO_Obter_Mensagem_Erro(const char16_t* code, char16_t* out) {
     if (args.ok() && !value) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidHexField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return answerLocally(out, 2, toUtf8(executionStatusText(*value)));
+    return answerLocally(args, out, 2, [&] { return toUtf8(executionStatusText(*value)); });
 }
 
 int32_t ZAVRO_Obter_Versao_DLL(char16_t* out) {

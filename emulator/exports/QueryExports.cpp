@@ -8,10 +8,7 @@
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
-using zavro::emu::exports::answerQuery;
-using zavro::emu::exports::device;
-using zavro::emu::exports::kAmountWidth;
-using zavro::emu::exports::kGrandTotalWidth;
+using namespace zavro::emu::exports;
 
 namespace {
 

@@ -7,88 +7,21 @@
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "MemoryRange.h"
 #include "OutputFolder.h"
 #include "ReportCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
-using zavro::emu::exports::AnswerWriter;
-using zavro::emu::exports::Arguments;
-using zavro::emu::exports::checkBuffer;
-using zavro::emu::exports::device;
-using zavro::emu::exports::refuse;
-using zavro::emu::exports::resultCode;
+using namespace zavro::emu::exports;
 
 namespace {
 
 constexpr std::size_t kCrzWidth = 4;
-constexpr std::size_t kDateDigits = 8;
 constexpr const char* kLineBreak = "\r\n";
 
 std::int32_t reduce(const Arguments& args, char16_t* numberOut) {
-    AnswerWriter out(numberOut);
-    CallResult refusal;
-    if (numberOut != nullptr && !checkBuffer(out, 4, kCrzWidth, refusal)) {
-        return resultCode(device().reject(refusal));
-    }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().change(Needs::Printing, [&](Change& change) {
-        std::int64_t crz = 0;
-        const CallResult reduced = report::zReduction(change, crz);
-        if (reduced.ok() && out.valid()) {
-            out.write(zeroPadded(crz, kCrzWidth));
-        }
-        return reduced;
-    }));
-}
-
-// A day as a sortable number, from "DDMMYYYY" or from a time stamp.
-std::optional<std::int64_t> dayKey(const std::string& text) {
-    const auto digits = parseScaled(text, 0, 0, 0, kDateDigits);
-    if (!digits || text.size() != kDateDigits) {
-        return std::nullopt;
-    }
-    const std::int64_t day = *digits / 1'000'000;
-    const std::int64_t month = *digits / 10'000 % 100;
-    const std::int64_t year = *digits % 10'000;
-    if (day < 1 || day > 31 || month < 1 || month > 12) {
-        return std::nullopt;
-    }
-    return year * 10'000 + month * 100 + day;
-}
-
-std::int64_t dayKey(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return (local.tm_year + 1900) * 10'000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
-
-// The records of a range given by CRZ numbers, or by dates when both ends are 8-digit dates.
-CallResult readRange(Store& store, const std::string& first, const std::string& last,
-                     std::vector<FiscalMemoryRecord>& records) {
-    const auto firstDay = dayKey(first);
-    const auto lastDay = dayKey(last);
-    if (firstDay && lastDay) {
-        if (*firstDay > *lastDay) {
-            return CallResult::badField(1, ExecutionCode::InvalidCrzRange);
-        }
-        for (const auto& record : store.fiscalMemory(1, INT64_MAX)) {
-            const std::int64_t key = dayKey(record.reducedAt);
-            if (key >= *firstDay && key <= *lastDay) {
-                records.push_back(record);
-            }
-        }
-        return CallResult::success();
-    }
-    const auto firstCrz = parseWholeNumber(first, 6);
-    const auto lastCrz = parseWholeNumber(last, 6);
-    if (!firstCrz || !lastCrz || *firstCrz < 1 || *firstCrz > *lastCrz) {
-        return CallResult::badField(firstCrz && *firstCrz >= 1 ? 2 : 1, ExecutionCode::InvalidCrzRange);
-    }
-    records = store.fiscalMemory(*firstCrz, *lastCrz);
-    return CallResult::success();
+    return printingNumber(args, {numberOut, 4, kCrzWidth, false}, report::zReduction);
 }
 
 // Whole lines that fit in `room` characters; sets `complete` when every line fitted.
@@ -111,8 +44,7 @@ std::string fitLines(const std::vector<FiscalMemoryRecord>& records, std::size_t
 extern "C" {
 
 int32_t ZAVRO_RelatorioFiscal_LeituraX(void) {
-    return resultCode(
-        device().change(Needs::Printing, [](Change& change) { return report::xReading(change); }));
+    return printing(report::xReading);
 }
 
 int32_t ZAVRO_RelatorioFiscal_RZ(int32_t adjustClock, int32_t daylightSaving, int32_t printMode,
@@ -147,26 +79,23 @@ int32_t ZAVRO_RelatorioFiscal_Leitura_MF(const char16_t* first, const char16_t* 
     if (!file.empty() && !target) {
         args.fail(CallResult::badField(5, ExecutionCode::InvalidAlphanumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
     // Never past the blanks the caller gave, nor past the size it declared.
     const std::size_t room =
         bufferSize < 0 ? 0 : std::min(out.capacity(), static_cast<std::size_t>(bufferSize));
-    return resultCode(device().read([&](const DeviceState&) {
+    return reading(args, [&](const DeviceState&) {
         std::vector<FiscalMemoryRecord> records;
-        if (auto range = readRange(*device().store(), firstText, lastText, records); !range.ok()) {
+        if (auto range = selectReadingRange(*device().store(), firstText, lastText, records); !range.ok()) {
             return range;
         }
         bool complete = true;
         const std::string text = fitLines(records, room, complete);
         out.write(text);
         *sizeOut = static_cast<int32_t>(text.size());
-        if (target && !OutputFolder(device().folder()).write(*target, text)) {
-            return CallResult::badField(5, ExecutionCode::InternalProcessError);
+        if (auto written = target ? writeFiles({{*target, text, 5}}) : CallResult::success(); !written.ok()) {
+            return written;
         }
         return complete ? CallResult::success() : CallResult::failure(ExecutionCode::MoreDataToRead);
-    }));
+    });
 }
 
 int32_t ZAVRO_RelatorioFiscal_Salvar_LeituraX(const char16_t* fileName) {
@@ -176,23 +105,17 @@ int32_t ZAVRO_RelatorioFiscal_Salvar_LeituraX(const char16_t* fileName) {
     if (!file.empty() && !target) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidAlphanumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return resultCode(device().read([&](const DeviceState& state) {
+    return reading(args, [&](const DeviceState& state) {
         std::string text;
         for (const auto& line : report::xReadingLines(state)) {
             text += line + "\n";
         }
-        return OutputFolder(device().folder()).write(*target, text)
-                   ? CallResult::success()
-                   : CallResult::badField(1, ExecutionCode::InternalProcessError);
-    }));
+        return writeFiles({{*target, text, 1}});
+    });
 }
 
 int32_t ZAVRO_RelatorioFiscal_Abrir_Dia(void) {
-    return resultCode(
-        device().change(Needs::Printing, [](Change& change) { return report::openDay(change); }));
+    return printing(report::openDay);
 }
 
 int32_t ZAVRO_RelatorioFiscal_RZEx(int32_t printMode) {

@@ -2,26 +2,17 @@
 #include <string>
 
 #include "AnswerWriter.h"
+#include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
 
-using zavro::emu::CallResult;
-using zavro::emu::ExecutionCode;
-using zavro::emu::ParameterStatus;
-using zavro::emu::SerialPort;
-using zavro::emu::exports::AnswerWriter;
-using zavro::emu::exports::device;
-using zavro::emu::exports::resultCode;
+using namespace zavro::emu;
+using namespace zavro::emu::exports;
 
 namespace {
 
 constexpr std::size_t kSpeedWidth = 6;  // "115200", the widest speed
 constexpr std::size_t kPortWidth = 4;
-
-std::string zeroPadded(int value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
-}
 
 }  // namespace
 

@@ -5,9 +5,8 @@
 #include "DeviceStatus.h"
 #include "UnitDeclaracoesZavro.h"
 
-using zavro::emu::formatStatusText;
-using zavro::emu::kStatusTextLength;
-using zavro::emu::exports::device;
+using namespace zavro::emu;
+using namespace zavro::emu::exports;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "CommandHelpers.h"
 #include "DeviceInstance.h"
 #include "OutputFolder.h"
+#include "SettingsCommands.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
@@ -47,6 +48,18 @@ bool waitFor(const OutputFolder& folder, const OutputPath& path, int seconds, in
     return true;
 }
 
+// Waits for the file, then removes it when asked to.
+CallResult awaitFile(const OutputPath& path, int seconds, int pollSeconds, bool remove) {
+    const OutputFolder folder(device().folder());
+    if (!waitFor(folder, path, seconds, pollSeconds)) {
+        return CallResult::failure(ExecutionCode::NoMoreData);
+    }
+    if (remove && !folder.remove(path)) {
+        return CallResult::failure(ExecutionCode::InternalProcessError);
+    }
+    return CallResult::success();
+}
+
 }  // namespace
 
 extern "C" {
@@ -78,14 +91,7 @@ int32_t ZAVRO_Sys_Aguardar_Arquivo(const char16_t* name, int32_t seconds, int32_
     if (!args.ok()) {
         return refuse(args);
     }
-    const OutputFolder folder(device().folder());
-    if (!waitFor(folder, *path, timeout, poll)) {
-        return settle(CallResult::failure(ExecutionCode::NoMoreData));
-    }
-    if (remove && !folder.remove(*path)) {
-        return settle(CallResult::failure(ExecutionCode::InternalProcessError));
-    }
-    return settle(CallResult::success());
+    return settle(awaitFile(*path, timeout, poll, remove));
 }
 
 int32_t ZAVRO_Sys_Bloquear_Entradas(int32_t block) {
@@ -103,14 +109,7 @@ int32_t ZAVRO_Sys_Log(const char16_t* folderName, int32_t enabled) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidAlphanumericField));
     }
     const bool on = args.number(2, enabled, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return storing([&](Change& change) {
-        change.state.settings.logFolder = joinRelative(*folder);
-        change.state.settings.logEnabled = on;
-        return CallResult::success();
-    });
+    return storing(args, [&](Change& change) { return settings::setLog(change, joinRelative(*folder), on); });
 }
 
 }  // extern "C"

@@ -99,10 +99,8 @@ std::int32_t dayTotals(const char16_t* kind, const char16_t* count, char16_t* ou
     if (args.ok() && (selection.count < 1 || selection.count > kMaxRatesListed)) {
         args.fail(CallResult::badField(2, ExecutionCode::InvalidNumericField));
     }
-    if (!args.ok()) {
-        return refuse(args);
-    }
-    return answerQuery(out, 3, [&](const DeviceState& s) { return rateTotals(s, selection, extended); });
+    return answerQuery(args, out, 3,
+                       [&](const DeviceState& s) { return rateTotals(s, selection, extended); });
 }
 
 }  // namespace
