@@ -246,8 +246,13 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
     }
     // The paper goes first: a document that cannot be printed is not issued at all. Should the
     // process die before the commit, the next open cuts the tape back to the journal.
+    // The tape was checked by catchUpTape() in this same transaction.
     const auto tapeBefore = tape_.appendUndoable(change.printed);
-    const auto slipsBefore = tapeBefore ? slips_.appendUndoable(change.slip) : std::nullopt;
+    const bool slipPrinted = !change.slip.empty();
+    std::optional<off_t> slipsBefore = 0;
+    if (tapeBefore && slipPrinted) {
+        slipsBefore = slips_.check() ? slips_.appendUndoable(change.slip) : std::nullopt;
+    }
     if (!tapeBefore || !slipsBefore) {
         if (tapeBefore) {
             tape_.cutBack(*tapeBefore);
@@ -259,7 +264,9 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
     }
     if (!store_->commit()) {
         tape_.cutBack(*tapeBefore);
-        slips_.cutBack(*slipsBefore);
+        if (slipPrinted) {
+            slips_.cutBack(*slipsBefore);
+        }
         return abandon(CallResult::failure(ExecutionCode::InternalError));
     }
     memoryFailed_ = false;
@@ -274,7 +281,7 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
 // entries past the end of the tape (a tape cut short, or removed) are printed again.
 bool Device::catchUpTape() {
     const std::int64_t journalEnd = store_->journalTapeEnd();
-    const auto length = tape_.length();
+    const auto length = tape_.check();
     if (!length || *length == journalEnd) {
         return true;  // an unwritable tape fails at the print itself
     }

@@ -33,17 +33,21 @@ void LastOutcomeFile::record(const CallResult& outcome) {
     // Rewrite in place while the name still points at the file this process made; otherwise
     // (first call, or another process replaced it) make a new one and rename it into place, so a
     // link planted under that name is replaced, never written through.
-    if (ownsCurrentFile() && ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength)) {
+    // A run of calls with the same outcome (a sale, item after item) costs one lstat.
+    if (ownsCurrentFile() &&
+        (written_ == text || ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength))) {
+        written_ = text;
         return;
     }
-    createInPlace(text);
+    if (createInPlace(text)) {
+        written_ = text;
+    }
 }
 
 bool LastOutcomeFile::ownsCurrentFile() const {
-    struct stat opened {};
     struct stat named {};
-    return fd_ >= 0 && ::fstat(fd_, &opened) == 0 && ::lstat(file_.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    return fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ &&
+           named.st_ino == inode_;
 }
 
 bool LastOutcomeFile::createInPlace(const char* text) {
@@ -58,10 +62,17 @@ bool LastOutcomeFile::createInPlace(const char* text) {
         ::close(fd);
         return false;
     }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        ::close(fd);
+        return false;
+    }
     if (fd_ >= 0) {
         ::close(fd_);
     }
     fd_ = fd;
+    device_ = made.st_dev;
+    inode_ = made.st_ino;
     return true;
 }
 

@@ -3,8 +3,11 @@
 // process (the panel) learns what the program's last call answered.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "CallResult.h"
 
@@ -28,6 +31,9 @@ class LastOutcomeFile {
 
     std::filesystem::path file_;
     int fd_ = -1;
+    dev_t device_ = 0;  // the file fd_ is, as the name must lead to it
+    ino_t inode_ = 0;
+    std::string written_;  // what fd_ holds
 };
 
 // "PPFFCCCC": parameter status and field in decimal, the execution code in hex, as the status text.

@@ -156,8 +156,9 @@ bool Store::prepare() {
 bool Store::writeFactoryState() {
     const std::string meta = std::string("INSERT INTO meta VALUES('magic','") + layout::kMagic +
                              "'),('schema','" + layout::kCurrentVersion + "');";
-    if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kStateTables) ||
-        !execute(layout::kGuards) || !execute(meta.c_str())) {
+    if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kJournalTable) ||
+        !execute(layout::kStateTables) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
+        !execute(meta.c_str())) {
         execute("ROLLBACK");
         return false;
     }
@@ -173,8 +174,8 @@ bool Store::factoryReset() {
     if (!begin()) {
         return false;
     }
-    if (!execute(layout::kWipe) || !execute(layout::kGuards) || !rows_->saveWhole(DeviceState::factory()) ||
-        !commit()) {
+    if (!execute(layout::kWipe) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
+        !rows_->saveWhole(DeviceState::factory()) || !commit()) {
         rollback();
         return false;
     }

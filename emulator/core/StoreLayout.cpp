@@ -4,7 +4,9 @@ namespace zavro::emu::layout {
 
 // The open and the last closed documents live in slots ("receipt", "nonfiscal", "closed_receipt",
 // "closed_nonfiscal"); their items, payments and message lines are rows by position.
-// journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it.
+// journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it. Entries
+// are never deleted (but by a factory reset), so the journal's ids only grow without AUTOINCREMENT
+// and its bookkeeping page.
 const char* const kStateTables = R"sql(
 CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
 CREATE TABLE device(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
@@ -41,8 +43,11 @@ CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK(value 
 CREATE TABLE fiscal_memory(crz INTEGER PRIMARY KEY, coo INTEGER NOT NULL, reduced_at INTEGER NOT NULL,
   gross INTEGER NOT NULL, cancelled INTEGER NOT NULL, discount INTEGER NOT NULL, surcharge INTEGER NOT NULL,
   net INTEGER NOT NULL, grand_total INTEGER NOT NULL);
-CREATE TABLE journal(id INTEGER PRIMARY KEY AUTOINCREMENT, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
-  body TEXT NOT NULL, tape_end INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+const char* const kJournalTable = R"sql(
+CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
+  body TEXT NOT NULL, tape_end INTEGER NOT NULL);
 )sql";
 
 const char* const kGuards = R"sql(
@@ -52,6 +57,9 @@ CREATE TRIGGER fiscal_memory_no_update BEFORE UPDATE ON fiscal_memory
   BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
 CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
   BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
+)sql";
+
+const char* const kJournalGuards = R"sql(
 CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
   BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
 CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
@@ -65,7 +73,7 @@ DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM day_
 DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
 DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;
 DELETE FROM documents; DELETE FROM document_items; DELETE FROM document_payments;
-DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal; DELETE FROM sqlite_sequence;
+DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal;
 )sql";
 
 }  // namespace zavro::emu::layout

@@ -8,12 +8,16 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 inline constexpr const char* kCurrentVersion = "2";
 inline constexpr const char* kFirstVersion = "1";
 
-// The tables the first layout already had: meta, counters, fiscal memory and journal.
+// The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
+// The journal, each entry with where it ends on the tape.
+extern const char* const kJournalTable;
 // The tables of the device state: settings, device values, day totals, lists and documents.
 extern const char* const kStateTables;
-// Counters never go down; the fiscal memory and the journal are never changed once written.
+// Counters never go down; the fiscal memory is never changed once written.
 extern const char* const kGuards;
+// Nor is the journal.
+extern const char* const kJournalGuards;
 // Takes the guards off and empties every table, for a factory reset in the same transaction.
 extern const char* const kWipe;
 

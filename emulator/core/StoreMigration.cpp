@@ -9,16 +9,18 @@ namespace zavro::emu {
 
 namespace {
 
-// The journal learns where each entry ends on the tape: the running length of the bodies. Its
-// write-once guard is lifted for this one update, inside the same transaction.
-constexpr const char* kJournalTapeEnds = R"sql(
-ALTER TABLE journal ADD COLUMN tape_end INTEGER NOT NULL DEFAULT 0;
+// The journal moves into the current layout's table, each entry learning where it ends on the tape:
+// the running length of the bodies. The old table goes with its guards, and the guards are made
+// again on the new one, inside the same transaction.
+constexpr const char* kOldJournalAside = R"sql(
+ALTER TABLE journal RENAME TO journal_first;
 DROP TRIGGER journal_no_update;
-UPDATE journal SET tape_end = running.total
-  FROM (SELECT id, sum(length(CAST(body AS BLOB))) OVER (ORDER BY id) AS total FROM journal) AS running
-  WHERE journal.id = running.id;
-CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
-  BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
+DROP TRIGGER journal_no_delete;
+)sql";
+constexpr const char* kJournalCopied = R"sql(
+INSERT INTO journal SELECT id, coo, printed_at, body,
+  sum(length(CAST(body AS BLOB))) OVER (ORDER BY id) FROM journal_first ORDER BY id;
+DROP TABLE journal_first;
 DROP TABLE sections;
 UPDATE meta SET value = '2' WHERE key = 'schema';
 )sql";
@@ -57,7 +59,8 @@ bool Store::migrateFromFirstLayout(std::string& error) {
     // The first layout's meta, counters, fiscal memory and journal stay, with their rows.
     bool ok = execute(layout::kStateTables);
     rows_ = std::make_unique<StateRows>(db_);
-    ok = ok && execute(kJournalTapeEnds) && rows_->saveWhole(state);
+    ok = ok && execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
+         execute(layout::kJournalGuards) && rows_->saveWhole(state);
     if (!ok || !commit()) {
         error = "the store of the first layout cannot be moved to the current one: " +
                 std::string(sqlite3_errmsg(db_));

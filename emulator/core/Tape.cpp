@@ -49,12 +49,19 @@ void Tape::close() {
 // The open descriptor is kept while the name still leads to it; a reset that removed the file, or
 // anyone who replaced it, makes it open again. Only a regular file is paper: a link, a folder, a
 // device or a file with other names is refused.
-bool Tape::ensureOpen() {
+std::optional<off_t> Tape::check() {
     struct stat named {};
-    if (fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ &&
-        named.st_ino == inode_) {
-        return true;
+    const bool same =
+        fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_;
+    struct stat info {};
+    if ((!same && !reopen()) || ::fstat(fd_, &info) != 0) {
+        return std::nullopt;
     }
+    length_ = info.st_size;
+    return length_;
+}
+
+bool Tape::reopen() {
     close();
     const int fd =
         ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
@@ -72,36 +79,35 @@ bool Tape::ensureOpen() {
     return true;
 }
 
-std::optional<off_t> Tape::length() {
-    struct stat info {};
-    if (!ensureOpen() || ::fstat(fd_, &info) != 0) {
-        return std::nullopt;
-    }
-    return info.st_size;
-}
-
 std::optional<off_t> Tape::appendUndoable(const std::vector<std::string>& lines) {
     // One write on an O_APPEND descriptor keeps a document in one piece even with a reader following
     // the file.
-    const std::optional<off_t> before = length();
-    if (!before || lines.empty()) {
-        return before;
-    }
-    if (!writeAll(fd_, joined(lines))) {
-        cutBack(*before);  // partial lines would be paper that no document owns
+    const off_t before = length_;
+    if (fd_ < 0) {
         return std::nullopt;
     }
+    const std::string block = joined(lines);
+    if (!writeAll(fd_, block)) {
+        cutBack(before);  // partial lines would be paper that no document owns
+        return std::nullopt;
+    }
+    length_ += static_cast<off_t>(block.size());
     return before;
 }
 
 bool Tape::appendText(const std::string& text) {
-    return ensureOpen() && writeAll(fd_, text);
+    if (fd_ < 0 || !writeAll(fd_, text)) {
+        return false;
+    }
+    length_ += static_cast<off_t>(text.size());
+    return true;
 }
 
 void Tape::cutBack(off_t length) {
-    if (ensureOpen() && ::ftruncate(fd_, length) != 0) {
-        // Nothing more can be done: the store is the record, the tape only its paper copy.
+    if (fd_ >= 0 && ::ftruncate(fd_, length) == 0) {
+        length_ = length;
     }
+    // Else nothing more can be done: the store is the record, the tape only its paper copy.
 }
 
 }  // namespace zavro::emu

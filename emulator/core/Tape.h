@@ -20,26 +20,29 @@ class Tape {
     Tape(const Tape&) = delete;
     Tape& operator=(const Tape&) = delete;
 
-    // Appends the lines, each ending in a newline, and gives the length the file had before, so a
-    // document whose commit then fails can be taken off the paper again. Nothing when the lines
-    // could not be written whole.
+    // Opens the file (again, when the name now leads elsewhere), creating it empty if it is
+    // missing, and gives its length now; nothing when it cannot be opened. The calls below work on
+    // what the last check opened.
+    std::optional<off_t> check();
+    // Appends the lines (in one write), each ending in a newline, and gives the length the file had before,
+    // so a document whose commit then fails can be taken off the paper again. Nothing when the lines could
+    // not be written whole.
     std::optional<off_t> appendUndoable(const std::vector<std::string>& lines);
     // Appends text as it is; false when it could not be written whole.
     bool appendText(const std::string& text);
     // Cuts the file back to `length` (what appendUndoable returned).
     void cutBack(off_t length);
-    // The file's length now, creating it empty if it is missing; nothing when it cannot be opened.
-    std::optional<off_t> length();
     const std::filesystem::path& file() const { return file_; }
 
   private:
-    bool ensureOpen();
+    bool reopen();
     void close();
 
     std::filesystem::path file_;
     int fd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
+    off_t length_ = 0;  // as of the last check, and what was written since
 };
 
 }  // namespace zavro::emu
