@@ -1,5 +1,7 @@
 #include "LatencySamples.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 namespace bench {
@@ -21,15 +23,38 @@ double quantile(std::vector<LatencySamples::Clock::duration>& samples, double q)
     return microseconds(samples[rank]);
 }
 
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 }  // namespace
+
+void LatencySamples::startCall() {
+    callCpuStart_ = threadCpuMicroseconds();
+    callStart_ = Clock::now();
+}
+
+LatencySamples::Clock::duration LatencySamples::endCall() {
+    const auto elapsed = Clock::now() - callStart_;
+    cpuTotal_ += threadCpuMicroseconds() - callCpuStart_;
+    ++cpuCalls_;
+    add(elapsed);
+    return elapsed;
+}
 
 void LatencySamples::report(benchmark::State& state, const std::string& key) {
     if (samples_.empty()) {
         return;
     }
-    const LatencyFigures figures{quantile(samples_, 0.5), quantile(samples_, 0.99)};
+    const double cpu = cpuCalls_ == 0 ? 0 : cpuTotal_ / static_cast<double>(cpuCalls_);
+    const LatencyFigures figures{quantile(samples_, 0.5), quantile(samples_, 0.99), cpu};
     state.counters["median_us"] = figures.medianMicroseconds;
     state.counters["p99_us"] = figures.p99Microseconds;
+    if (cpuCalls_ > 0) {
+        state.counters["cpu_us"] = cpu;
+    }
     summary()[key] = figures;
 }
 

@@ -14,6 +14,7 @@ namespace bench {
 struct LatencyFigures {
     double medianMicroseconds = 0;
     double p99Microseconds = 0;
+    double cpuMicroseconds = 0;  // mean CPU time of the calling thread per timed call; 0 if not timed
 };
 
 class LatencySamples {
@@ -21,6 +22,10 @@ class LatencySamples {
     using Clock = std::chrono::steady_clock;
 
     void add(Clock::duration elapsed) { samples_.push_back(elapsed); }
+    // Times one call, wall clock and this thread's CPU, leaving out what the loop does between calls
+    // (opening a new receipt, say); endCall() adds the sample and gives its wall time.
+    void startCall();
+    Clock::duration endCall();
 
     // Sets the iteration's manual time and, at the end, the median and p99 counters; the
     // figures are also kept under `key` for the comparison printed after the run.
@@ -28,6 +33,10 @@ class LatencySamples {
 
   private:
     std::vector<Clock::duration> samples_;
+    Clock::time_point callStart_;
+    double callCpuStart_ = 0;
+    double cpuTotal_ = 0;  // microseconds over the timed calls
+    std::size_t cpuCalls_ = 0;
 };
 
 // The figures of every benchmark that reported, by key.

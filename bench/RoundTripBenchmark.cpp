@@ -8,6 +8,7 @@
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
 #include "TForm1.h"
+#include "UnitDeclaracoesZavro.h"
 
 namespace {
 
@@ -39,10 +40,9 @@ void runRoundTrips(benchmark::State& state, const char* componentName, bool sell
             itemsInReceipt = 1;
         }
         bench::tidyPrinter();
-        const auto start = bench::LatencySamples::Clock::now();
+        samples.startCall();
         item->trigger();
-        const auto elapsed = bench::LatencySamples::Clock::now() - start;
-        samples.add(elapsed);
+        const auto elapsed = samples.endCall();
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     }
     setDialogPresenter(previous);
@@ -62,7 +62,36 @@ void BM_RoundTrip_VenderItem(benchmark::State& state) {
     runRoundTrips(state, "ZAVROFiscalVenderItem1", true);
 }
 
+// The same sale without the window: only the two library calls its click makes, the sale with the
+// menu's sample arguments and the status query. What the library itself costs.
+void BM_LibraryCalls_VenderItem(benchmark::State& state) {
+    bench::LatencySamples samples;
+    int itemsInReceipt = kItemsPerReceipt;
+    // The status query writes only into a buffer of 20 blanks, as the window passes it.
+    char statusText[21] = "                    ";
+    bool failed = false;
+    for (auto _ : state) {
+        if (itemsInReceipt++ == kItemsPerReceipt) {
+            bench::openReceipt();
+            itemsInReceipt = 1;
+        }
+        bench::tidyPrinter();
+        samples.startCall();
+        failed |= ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
+                                           u"Ta", 1) != 0;
+        failed |= ZAVRO_Obter_Estado_Impressora(statusText) != 0;
+        const auto elapsed = samples.endCall();
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    }
+    if (failed) {
+        state.SkipWithError("a call failed: the figures would not be a sale");
+        return;
+    }
+    samples.report(state, std::string(bench::printerName()) + " library calls of a sale");
+}
+
 BENCHMARK(BM_RoundTrip_ObterEstadoCom)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundTrip_VenderItem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryCalls_VenderItem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,12 +16,14 @@ void printComparison() {
     if (bare == summary.end()) {
         return;
     }
-    std::printf("\n%-48s %10s %10s %8s %8s\n", "round trip vs bare durable commit", "median_us", "p99_us",
-                "x median", "x p99");
+    std::printf("\n%-48s %10s %10s %8s %8s %8s %8s\n", "round trip vs bare durable commit", "median_us",
+                "p99_us", "cpu_us", "x median", "x p99", "x cpu");
     for (const auto& [key, figures] : summary) {
-        std::printf("%-48s %10.1f %10.1f %8.2f %8.2f\n", key.c_str(), figures.medianMicroseconds,
-                    figures.p99Microseconds, figures.medianMicroseconds / bare->second.medianMicroseconds,
-                    figures.p99Microseconds / bare->second.p99Microseconds);
+        std::printf("%-48s %10.1f %10.1f %8.1f %8.2f %8.2f %8.2f\n", key.c_str(), figures.medianMicroseconds,
+                    figures.p99Microseconds, figures.cpuMicroseconds,
+                    figures.medianMicroseconds / bare->second.medianMicroseconds,
+                    figures.p99Microseconds / bare->second.p99Microseconds,
+                    figures.cpuMicroseconds / bare->second.cpuMicroseconds);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "StateRows.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -325,9 +326,10 @@ void bindItem(SqliteStatement& s, const ReceiptItem& item) {
 
 StateRows::StateRows(sqlite3* db)
     : db_(db),
-      putSetting_(db, "INSERT OR REPLACE INTO settings VALUES(?1, ?2)"),
-      putDeviceValue_(db, "INSERT OR REPLACE INTO device VALUES(?1, ?2)"),
-      putDayTotal_(db, "INSERT OR REPLACE INTO day_totals VALUES(?1, ?2)"),
+      putSetting_(
+          db, "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+      putDeviceValue_(
+          db, "INSERT INTO device VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       dropDayTotal_(db, "DELETE FROM day_totals WHERE key = ?1"),
       putCounter_(
           db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
@@ -406,18 +408,24 @@ bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     return true;
 }
 
+// A sale moves several day totals at once (gross, the rate's total, items, lines): they are written
+// by one statement.
 bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
-    if (!putChangedValues([](auto visit) { forEachDayTotal(visit); }, putDayTotal_, state, held_, whole)) {
-        return false;
-    }
+    std::vector<std::pair<std::string, std::int64_t>> changed;
+    forEachDayTotal([&](const char* key, auto get) {
+        const std::int64_t value = get(state);
+        auto& held = get(held_);
+        if (whole || value != held) {
+            changed.emplace_back(key, value);
+            held = value;
+        }
+    });
     // The amounts by tax rate and by totalizer: a row each, dropped when the Z clears them.
-    const auto writeMap = [&](const auto& now, auto& held, auto keyOf) {
+    const auto collect = [&](const auto& now, auto& held, auto keyOf) {
         for (const auto& [key, cents] : now) {
             const auto found = held.find(key);
             if (whole || found == held.end() || found->second != cents) {
-                if (!putDayTotal_.bind(1, keyOf(key)).bind(2, cents).run()) {
-                    return false;
-                }
+                changed.emplace_back(keyOf(key), cents);
             }
         }
         for (const auto& [key, cents] : held) {
@@ -430,10 +438,34 @@ bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
     };
     const DayTotals& now = state.day.totals;
     DayTotals& held = held_.day.totals;
-    return writeMap(now.byTaxRateCents, held.byTaxRateCents,
-                    [](const std::string& id) { return "tax." + id; }) &&
-           writeMap(now.byTotalizerCents, held.byTotalizerCents,
-                    [](int index) { return "nf." + std::to_string(index); });
+    return collect(now.byTaxRateCents, held.byTaxRateCents,
+                   [](const std::string& id) { return "tax." + id; }) &&
+           collect(now.byTotalizerCents, held.byTotalizerCents,
+                   [](int index) { return "nf." + std::to_string(index); }) &&
+           putDayTotals(changed);
+}
+
+bool StateRows::putDayTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
+    for (std::size_t first = 0; first < rows.size(); first += kDayTotalsPerStatement) {
+        const std::size_t count = std::min(kDayTotalsPerStatement, rows.size() - first);
+        SqliteStatement& put = putDayTotals_[count - 1];
+        if (!put.valid()) {
+            std::string sql = "INSERT INTO day_totals VALUES(?, ?)";
+            for (std::size_t i = 1; i < count; ++i) {
+                sql += ", (?, ?)";
+            }
+            put = SqliteStatement(db_, sql + " ON CONFLICT(key) DO UPDATE SET cents = excluded.cents");
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& [key, cents] = rows[first + i];
+            put.bind(static_cast<int>(2 * i + 1), std::string_view(key))
+                .bind(static_cast<int>(2 * i + 2), cents);
+        }
+        if (!put.run()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StateRows::writeTables(const DeviceState& state, bool whole) {

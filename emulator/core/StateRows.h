@@ -3,6 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DeviceState.h"
 #include "SqliteStatement.h"
 
@@ -37,6 +42,7 @@ class StateRows {
     bool writeDisplay(const DeviceState& state, bool whole);
     bool writeCounters(const DeviceState& state, bool whole);
     bool writeDayTotals(const DeviceState& state, bool whole);
+    bool putDayTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows);
     bool writeTables(const DeviceState& state, bool whole);
     bool writeDocuments(const DeviceState& state, bool whole);
     bool readValues(DeviceState& state);
@@ -49,7 +55,8 @@ class StateRows {
     bool written_ = false;
     SqliteStatement putSetting_;
     SqliteStatement putDeviceValue_;
-    SqliteStatement putDayTotal_;
+    static constexpr std::size_t kDayTotalsPerStatement = 16;
+    std::array<SqliteStatement, kDayTotalsPerStatement> putDayTotals_;  // by number of rows
     SqliteStatement dropDayTotal_;
     SqliteStatement putCounter_;
     SqliteStatement putDocument_;

@@ -174,6 +174,7 @@ bool Store::factoryReset() {
     if (!begin()) {
         return false;
     }
+    tapeEnd_ = -1;
     if (!execute(layout::kWipe) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
         !rows_->saveWhole(DeviceState::factory()) || !commit()) {
         rollback();
@@ -188,8 +189,13 @@ std::int64_t Store::dataVersion() {
     return version;
 }
 
+// Inside a change the version read when it began holds: nobody else can commit meanwhile.
+std::int64_t Store::currentVersion() {
+    return transactionVersion_ >= 0 ? transactionVersion_ : dataVersion();
+}
+
 bool Store::changedElsewhere() {
-    const std::int64_t version = dataVersion();
+    const std::int64_t version = currentVersion();
     const bool changed = version != dataVersion_;
     dataVersion_ = version;
     return changed;
@@ -197,16 +203,20 @@ bool Store::changedElsewhere() {
 
 bool Store::load(DeviceState& state) {
     state.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
-    heldVersion_ = dataVersion();
+    heldVersion_ = currentVersion();
     return rows_->load(state);
 }
 
 bool Store::heldIsCurrent() {
-    return rows_->known() && dataVersion() == heldVersion_;
+    return rows_->known() && currentVersion() == heldVersion_;
 }
 
 bool Store::begin() {
-    return begin_.run();
+    if (!begin_.run()) {
+        return false;
+    }
+    transactionVersion_ = dataVersion();
+    return true;
 }
 
 bool Store::reloadIfChanged(DeviceState& state) {
@@ -233,6 +243,7 @@ bool Store::loadCommitted(DeviceState& state) {
 
 bool Store::commit() {
     if (commit_.run()) {
+        transactionVersion_ = -1;
         rows_->committed();
         return true;
     }
@@ -242,6 +253,8 @@ bool Store::commit() {
 
 void Store::rollback() {
     rollback_.run();
+    transactionVersion_ = -1;
+    tapeEnd_ = -1;
     rows_->rolledBack();
 }
 
@@ -258,13 +271,19 @@ bool Store::save(const DeviceState& state) {
 
 bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::string& text) {
     if (!insertJournal_.valid()) {
-        insertJournal_ =
-            SqliteStatement(db_,
-                            "INSERT INTO journal(coo, printed_at, body, tape_end) VALUES(?1, ?2, ?3, "
-                            "length(CAST(?3 AS BLOB)) + "
-                            "coalesce((SELECT tape_end FROM journal ORDER BY id DESC LIMIT 1), 0))");
+        insertJournal_ = SqliteStatement(
+            db_, "INSERT INTO journal(coo, printed_at, body, tape_end) VALUES(?1, ?2, ?3, ?4)");
     }
-    return insertJournal_.bind(1, coo).bind(2, static_cast<std::int64_t>(printedAt)).bind(3, text).run();
+    const std::int64_t end = journalTapeEnd() + static_cast<std::int64_t>(text.size());
+    if (!insertJournal_.bind(1, coo)
+             .bind(2, static_cast<std::int64_t>(printedAt))
+             .bind(3, text)
+             .bind(4, end)
+             .run()) {
+        return false;
+    }
+    tapeEnd_ = end;
+    return true;
 }
 
 bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
@@ -324,12 +343,19 @@ std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
     return journalEntries(query);
 }
 
+// Kept between calls while no other process changed the store; a rollback forgets it.
 std::int64_t Store::journalTapeEnd() {
+    const std::int64_t version = currentVersion();
+    if (tapeEnd_ >= 0 && tapeEndVersion_ == version) {
+        return tapeEnd_;
+    }
     if (!journalEnd_.valid()) {
         journalEnd_ = SqliteStatement(db_, "SELECT tape_end FROM journal ORDER BY id DESC LIMIT 1");
     }
     const std::int64_t end = journalEnd_.step() == SQLITE_ROW ? journalEnd_.integer(0) : 0;
     journalEnd_.reset();
+    tapeEnd_ = end;
+    tapeEndVersion_ = version;
     return end;
 }
 

@@ -79,11 +79,15 @@ class Store {
     bool migrateFromFirstLayout(std::string& error);
     bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();
+    std::int64_t currentVersion();
     std::int64_t dataVersion();
 
     sqlite3* db_ = nullptr;
     std::int64_t dataVersion_ = -1;
-    std::int64_t heldVersion_ = -1;  // the data version when the rows were last read
+    std::int64_t heldVersion_ = -1;         // the data version when the rows were last read
+    std::int64_t transactionVersion_ = -1;  // the data version when the open change began
+    std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
+    std::int64_t tapeEndVersion_ = -1;
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement begin_;

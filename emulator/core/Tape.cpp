@@ -46,15 +46,13 @@ void Tape::close() {
     }
 }
 
-// The open descriptor is kept while the name still leads to it; a reset that removed the file, or
-// anyone who replaced it, makes it open again. Only a regular file is paper: a link, a folder, a
-// device or a file with other names is refused.
+// The open descriptor is kept while the file it is still has its one name: a reset that removed the
+// file, or anyone who renamed another over it, leaves it with none, and the name is opened again.
+// Only a regular file is paper: a link, a folder, a device or a file with other names is refused.
 std::optional<off_t> Tape::check() {
-    struct stat named {};
-    const bool same =
-        fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_;
     struct stat info {};
-    if ((!same && !reopen()) || ::fstat(fd_, &info) != 0) {
+    const bool kept = fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink == 1;
+    if (!kept && (!reopen() || ::fstat(fd_, &info) != 0)) {
         return std::nullopt;
     }
     length_ = info.st_size;
@@ -74,8 +72,6 @@ bool Tape::reopen() {
         return false;
     }
     fd_ = fd;
-    device_ = info.st_dev;
-    inode_ = info.st_ino;
     return true;
 }
 

@@ -40,8 +40,6 @@ class Tape {
 
     std::filesystem::path file_;
     int fd_ = -1;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
     off_t length_ = 0;  // as of the last check, and what was written since
 };
 
