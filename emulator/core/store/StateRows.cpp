@@ -130,26 +130,6 @@ struct ListTable {
     T (*read)(const SqliteStatement&);
 };
 
-std::string joinNumbers(const std::vector<int>& numbers) {
-    std::string text;
-    for (const int number : numbers) {
-        text += (text.empty() ? "" : ",") + std::to_string(number);
-    }
-    return text;
-}
-
-std::vector<int> splitNumbers(const std::string& text) {
-    std::vector<int> numbers;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        numbers.push_back(std::atoi(text.substr(start, end - start).c_str()));
-        start = end + 1;
-    }
-    return numbers;
-}
-
 const ListTable<TaxRate> kTaxRates{
     "tax_rates",
     "INSERT INTO tax_rates VALUES(?1, ?2, ?3, ?4)",
@@ -208,11 +188,11 @@ const ListTable<ChequeLayout> kChequeLayouts{
     "SELECT bank, form, positions FROM cheque_layouts ORDER BY position",
     &Settings::chequeLayouts,
     [](SqliteStatement& s, const ChequeLayout& l) {
-        s.bind(2, l.bank).bind(3, l.form).bind(4, joinNumbers(l.positions));
+        s.bind(2, l.bank).bind(3, l.form).bind(4, positionsText(l.positions));
     },
     [](const SqliteStatement& q) {
         return ChequeLayout{static_cast<int>(q.integer(0)), static_cast<int>(q.integer(1)),
-                            splitNumbers(q.text(2))};
+                            positionsFromText(q.text(2))};
     }};
 
 template <class T>

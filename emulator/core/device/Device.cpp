@@ -25,15 +25,6 @@ class CommandPort {
     CommunicationStatus status_;
 };
 
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
 }  // namespace
 
 Device::Device(std::filesystem::path folder, Clock clock)
@@ -239,7 +230,7 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
     }
     const bool saved = catchUpTape() && store_->save(next) &&
                        (change.printed.empty() ||
-                        store_->appendJournal(next.counters.coo, change.now, joinLines(change.printed))) &&
+                        store_->appendJournal(next.counters.coo, change.now, paperText(change.printed))) &&
                        (!change.reduction || store_->appendFiscalMemory(*change.reduction));
     if (!saved) {
         return abandon(CallResult::failure(ExecutionCode::InternalError));

@@ -75,18 +75,6 @@ constexpr std::array kCompanyFields{
     CompanyField{"company.contact", &CompanyData::contact},
 };
 
-std::vector<int> splitNumbers(const std::string& text) {
-    std::vector<int> numbers;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        numbers.push_back(std::atoi(text.substr(start, end - start).c_str()));
-        start = end + 1;
-    }
-    return numbers;
-}
-
 void decodeConfigurationTables(const KeyValueText& in, Settings& settings) {
     if (in.has("totalizers")) {
         settings.nonFiscalTotalizers.clear();
@@ -107,7 +95,7 @@ void decodeConfigurationTables(const KeyValueText& in, Settings& settings) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(in.integer("cheques")); ++i) {
         settings.chequeLayouts.push_back({in.number(atIndex("cheque", i, "bank")),
                                           in.number(atIndex("cheque", i, "form")),
-                                          splitNumbers(in.text(atIndex("cheque", i, "positions")))});
+                                          positionsFromText(in.text(atIndex("cheque", i, "positions")))});
     }
 }
 

@@ -10,15 +10,6 @@ namespace zavro::emu {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string block;
-    for (const auto& line : lines) {
-        block += line;
-        block += '\n';
-    }
-    return block;
-}
-
 bool writeAll(int fd, const std::string& block) {
     std::size_t written = 0;
     while (written < block.size()) {
@@ -32,6 +23,15 @@ bool writeAll(int fd, const std::string& block) {
 }
 
 }  // namespace
+
+std::string paperText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
 
 Tape::Tape(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -82,7 +82,7 @@ std::optional<off_t> Tape::appendUndoable(const std::vector<std::string>& lines)
     if (fd_ < 0) {
         return std::nullopt;
     }
-    const std::string block = joined(lines);
+    const std::string block = paperText(lines);
     if (!writeAll(fd_, block)) {
         cutBack(before);  // partial lines would be paper that no document owns
         return std::nullopt;

@@ -13,6 +13,9 @@ namespace zavro::emu {
 
 inline constexpr const char* kTapeFileName = "tape.txt";
 
+// The lines as they stand on paper and in the journal: each ending in a newline.
+std::string paperText(const std::vector<std::string>& lines);
+
 class Tape {
   public:
     explicit Tape(std::filesystem::path file);

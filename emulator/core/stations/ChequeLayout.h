@@ -1,6 +1,7 @@
 // Where a bank's cheque form takes each printed field, in the printer's units.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace zavro::emu {
@@ -12,5 +13,9 @@ struct ChequeLayout {
 
     bool operator==(const ChequeLayout&) const = default;
 };
+
+// The positions as the store keeps them: "10,20,30".
+std::string positionsText(const std::vector<int>& positions);
+std::vector<int> positionsFromText(const std::string& text);
 
 }  // namespace zavro::emu
