@@ -53,6 +53,20 @@ TEST_F(LastOutcomeFileTest, ALinkPlantedUnderTheNameIsReplacedNotWrittenThrough)
     EXPECT_TRUE(readLastOutcome(folder_ / kLastOutcomeFileName).has_value());
 }
 
+// Another process's outcome renamed over ours: our next call, even with the same outcome as before,
+// stands under the name again.
+TEST_F(LastOutcomeFileTest, OurNextOutcomeReplacesAnotherProcesssFile) {
+    const auto file = folder_ / kLastOutcomeFileName;
+    LastOutcomeFile outcome(file);
+    outcome.record(CallResult::success());
+    std::ofstream(folder_ / "other") << "00000A22\n";
+    std::filesystem::rename(folder_ / "other", file);
+    outcome.record(CallResult::success());
+    const auto read = readLastOutcome(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->code, ExecutionCode::Ok);
+}
+
 TEST_F(LastOutcomeFileTest, AMalformedFileReadsAsNoOutcome) {
     for (const char* text : {"", "0000", "00000X00\n", "+1000000\n", "000000000\n"}) {
         std::ofstream(folder_ / kLastOutcomeFileName) << text;

@@ -33,7 +33,7 @@ void LastOutcomeFile::record(const CallResult& outcome) {
     // Rewrite in place while the name still points at the file this process made; otherwise
     // (first call, or another process replaced it) make a new one and rename it into place, so a
     // link planted under that name is replaced, never written through.
-    // A run of calls with the same outcome (a sale, item after item) costs one lstat.
+    // A run of calls with the same outcome (a sale, item after item) costs one fstat.
     if (ownsCurrentFile() &&
         (written_ == text || ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength))) {
         written_ = text;
@@ -44,10 +44,12 @@ void LastOutcomeFile::record(const CallResult& outcome) {
     }
 }
 
+// The file this process made keeps its one name until another process renames its own file over
+// it (or someone removes it): then it has none. A file of ours renamed away still has one, and is
+// written, never what now stands under the name.
 bool LastOutcomeFile::ownsCurrentFile() const {
-    struct stat named {};
-    return fd_ >= 0 && ::lstat(file_.c_str(), &named) == 0 && named.st_dev == device_ &&
-           named.st_ino == inode_;
+    struct stat made {};
+    return fd_ >= 0 && ::fstat(fd_, &made) == 0 && made.st_nlink == 1;
 }
 
 bool LastOutcomeFile::createInPlace(const char* text) {
@@ -62,17 +64,10 @@ bool LastOutcomeFile::createInPlace(const char* text) {
         ::close(fd);
         return false;
     }
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) {
-        ::close(fd);
-        return false;
-    }
     if (fd_ >= 0) {
         ::close(fd_);
     }
     fd_ = fd;
-    device_ = made.st_dev;
-    inode_ = made.st_ino;
     return true;
 }
 

@@ -3,8 +3,6 @@
 // process (the panel) learns what the program's last call answered.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,8 +29,6 @@ class LastOutcomeFile {
 
     std::filesystem::path file_;
     int fd_ = -1;
-    dev_t device_ = 0;  // the file fd_ is, as the name must lead to it
-    ino_t inode_ = 0;
     std::string written_;  // what fd_ holds
 };
 
