@@ -59,6 +59,15 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
               "1:4748");
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout1-tape.txt"));
+    // The moved journal keeps its guards, and so do the counters and the fiscal memory.
+    for (const char* forbidden :
+         {"DELETE FROM journal", "UPDATE journal SET body = ''",
+          "UPDATE counters SET value = 0 WHERE name = 'GT'", "DELETE FROM fiscal_memory"}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+        EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
+        sqlite3_close(db);
+    }
     // The open receipt goes on where it was left.
     ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"3000", 2, u"", u""), 0);
