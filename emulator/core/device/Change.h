@@ -1,4 +1,5 @@
-// What one state-changing command works on: a copy of the state it may edit, and what it printed.
+// What one state-changing command works on: the state, edited in place (a refusal restores it from
+// the store), and what it printed.
 #pragma once
 
 #include <ctime>

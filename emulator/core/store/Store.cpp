@@ -244,7 +244,9 @@ bool Store::loadCommitted(DeviceState& state) {
 bool Store::commit() {
     if (commit_.run()) {
         transactionVersion_ = -1;
-        rows_->committed();
+        if (rows_) {
+            rows_->committed();
+        }
         return true;
     }
     rollback();
@@ -255,7 +257,9 @@ void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
     tapeEnd_ = -1;
-    rows_->rolledBack();
+    if (rows_) {  // none yet while a first-layout store is being moved
+        rows_->rolledBack();
+    }
 }
 
 // The rows are compared with what the store holds: read again first if another process changed it.

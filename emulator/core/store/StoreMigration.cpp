@@ -25,6 +25,11 @@ DROP TABLE sections;
 UPDATE meta SET value = '2' WHERE key = 'schema';
 )sql";
 
+std::string singleText(sqlite3* db, const char* sql) {
+    SqliteStatement query(db, sql);
+    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
+}
+
 bool readSections(sqlite3* db, Layout1Sections& sections, Counters& counters) {
     SqliteStatement readSections(db, "SELECT name, body FROM sections");
     int rc = SQLITE_OK;
@@ -48,11 +53,19 @@ bool readSections(sqlite3* db, Layout1Sections& sections, Counters& counters) {
 }  // namespace
 
 bool Store::migrateFromFirstLayout(std::string& error) {
+    if (!begin()) {
+        error = "the store of the first layout cannot be locked: " + std::string(sqlite3_errmsg(db_));
+        return false;
+    }
+    // Another process (the panel, a second program) may have moved it while this one waited.
+    if (singleText(db_, "SELECT value FROM meta WHERE key = 'schema'") == layout::kCurrentVersion) {
+        return commit();
+    }
     Layout1Sections sections;
     Counters counters;
-    if (!begin() || !readSections(db_, sections, counters)) {
-        execute("ROLLBACK");
+    if (!readSections(db_, sections, counters)) {
         error = "the store of the first layout cannot be read: " + std::string(sqlite3_errmsg(db_));
+        rollback();
         return false;
     }
     const DeviceState state = decodeLayout1(sections, counters);
@@ -61,10 +74,15 @@ bool Store::migrateFromFirstLayout(std::string& error) {
     rows_ = std::make_unique<StateRows>(db_);
     ok = ok && execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
          execute(layout::kJournalGuards) && rows_->saveWhole(state);
-    if (!ok || !commit()) {
+    if (!ok) {
         error = "the store of the first layout cannot be moved to the current one: " +
                 std::string(sqlite3_errmsg(db_));
-        execute("ROLLBACK");
+        rollback();
+        rows_.reset();
+        return false;
+    }
+    if (!commit()) {
+        error = "the store of the first layout cannot be moved to the current one: the commit failed";
         rows_.reset();
         return false;
     }
