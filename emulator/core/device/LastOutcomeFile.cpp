@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "KeptFile.h"
+
 namespace zavro::emu {
 
 namespace {
@@ -33,7 +35,7 @@ void LastOutcomeFile::record(const CallResult& outcome) {
     // Rewrite in place while the name still points at the file this process made; otherwise
     // (first call, or another process replaced it) make a new one and rename it into place, so a
     // link planted under that name is replaced, never written through.
-    // A run of calls with the same outcome (a sale, item after item) costs one fstat.
+    // A run of calls with the same outcome (a sale, item after item) costs one look at the file.
     if (ownsCurrentFile() &&
         (written_ == text || ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength))) {
         written_ = text;
@@ -48,8 +50,8 @@ void LastOutcomeFile::record(const CallResult& outcome) {
 // it (or someone removes it): then it has none. A file of ours renamed away still has one, and is
 // written, never what now stands under the name.
 bool LastOutcomeFile::ownsCurrentFile() const {
-    struct stat made {};
-    return fd_ >= 0 && ::fstat(fd_, &made) == 0 && made.st_nlink == 1;
+    const auto made = keptFileFacts(fd_);
+    return made && made->links == 1;
 }
 
 bool LastOutcomeFile::createInPlace(const char* text) {

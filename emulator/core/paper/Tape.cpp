@@ -1,10 +1,11 @@
 #include "Tape.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
+
+#include "KeptFile.h"
 
 namespace zavro::emu {
 
@@ -50,12 +51,14 @@ void Tape::close() {
 // file, or anyone who renamed another over it, leaves it with none, and the name is opened again.
 // Only a regular file is paper: a link, a folder, a device or a file with other names is refused.
 std::optional<off_t> Tape::check() {
-    struct stat info {};
-    const bool kept = fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink == 1;
-    if (!kept && (!reopen() || ::fstat(fd_, &info) != 0)) {
-        return std::nullopt;
+    auto facts = keptFileFacts(fd_);
+    if (!facts || facts->links != 1) {
+        facts = reopen() ? keptFileFacts(fd_) : std::nullopt;
+        if (!facts) {
+            return std::nullopt;
+        }
     }
-    length_ = info.st_size;
+    length_ = facts->size;
     return length_;
 }
 
@@ -66,8 +69,8 @@ bool Tape::reopen() {
     if (fd < 0) {
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    const auto facts = keptFileFacts(fd);
+    if (!facts || !facts->regular || facts->links != 1) {
         ::close(fd);
         return false;
     }
