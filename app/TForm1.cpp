@@ -5,6 +5,7 @@
 #include "AtualizaRetorno.h"
 #include "MenuItem.h"
 #include "MenuTable.h"
+#include "PendingRows.h"
 #include "UnitDeclaracoesZavro.h"
 
 TForm1* Form1 = nullptr;
@@ -83,13 +84,18 @@ void TForm1::createMenu() {
 void TForm1::atualizaRetorno(QStringView funcName) {
     // A call through a function of our own, not the function's address: an address is bound
     // when the program loads, and a library lacking the query must reach the start-up check.
-    status::atualizaRetorno(*this, funcName,
+    PendingRows rows(*this);
+    status::atualizaRetorno(rows, funcName,
                             [](char* statusText) { return ZAVRO_Obter_Estado_Impressora(statusText); });
 }
 
 void TForm1::setRow(ResultRow row, const QString& text) {
     TEdit* edit = Edits[static_cast<std::size_t>(row) - 1];
-    edit->setText(text);
+    // Laying a text out again is most of what a refresh costs; from one sale to the next most
+    // rows say the same, and keep the layout they have.
+    if (edit->text() != text) {
+        edit->setText(text);
+        edit->setToolTip(text);  // the whole of it on hover
+    }
     edit->setCursorPosition(0);  // show a long text from its beginning
-    edit->setToolTip(text);      // and the whole of it on hover
 }
