@@ -1,5 +1,6 @@
-// A store written by the first emulator (its state as text sections) opens in the current one with
-// everything carried over; one that cannot be moved is refused and left as it was.
+// Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
+// among the counters) open in the current one with everything carried over; one that cannot be moved
+// is refused and left as it was.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -38,10 +39,25 @@ class StoreMigrationTest : public InterfaceTest {
   protected:
     // The first-layout store: a closed day with its Z, a second day with two receipts (one item
     // cancelled), and a receipt left open with a consumer, two items and an item discount.
-    void placeFirstLayoutStore(bool withTape) {
-        std::filesystem::copy_file(kFixtures / "layout1-printer.sqlite", store());
+    void placeFirstLayoutStore(bool withTape) { placeStore("layout1", withTape); }
+    // The second-layout store: the first one opened by the second emulator, one more item sold.
+    void placeStore(const std::string& layout, bool withTape) {
+        std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
         if (withTape) {
-            std::filesystem::copy_file(kFixtures / "layout1-tape.txt", folder_.path() / "tape.txt");
+            std::filesystem::copy_file(kFixtures / (layout + "-tape.txt"), folder_.path() / "tape.txt");
+        }
+    }
+    // Plain writes that would rewrite the records: each must be refused by the file itself.
+    void expectRecordsGuarded() {
+        for (const char* forbidden :
+             {"DELETE FROM journal", "UPDATE journal SET body = ''",
+              "UPDATE counters SET value = 0 WHERE name = 'COO'",
+              "UPDATE totals SET cents = 0 WHERE key = 'GT'", "DELETE FROM totals WHERE key = 'GT'",
+              "UPDATE totals SET key = 'old' WHERE key = 'GT'", "DELETE FROM fiscal_memory"}) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+            EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
+            sqlite3_close(db);
         }
     }
     std::filesystem::path store() const { return folder_.path() / "printer.sqlite"; }
@@ -54,20 +70,14 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
     // answer as the first emulator answered for this very store.
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "2");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "3");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
               "1:4748");
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout1-tape.txt"));
-    // The moved journal keeps its guards, and so do the counters and the fiscal memory.
-    for (const char* forbidden :
-         {"DELETE FROM journal", "UPDATE journal SET body = ''",
-          "UPDATE counters SET value = 0 WHERE name = 'GT'", "DELETE FROM fiscal_memory"}) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
-        EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
-        sqlite3_close(db);
-    }
+    // The moved journal keeps its guards, and so do the counters, the GT and the fiscal memory.
+    expectRecordsGuarded();
     // The open receipt goes on where it was left.
     ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"3000", 2, u"", u""), 0);
@@ -84,22 +94,47 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreWithoutItsTapeGetsTheTapeFromTheJourn
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout1-tape.txt"));
 }
 
-struct FirstLayoutDamage {
+TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
+    placeStore("layout2", true);
+    openPort();
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout2-answers.txt"));
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "3");
+    EXPECT_EQ(singleText(store(), "SELECT cents FROM totals WHERE key = 'GT'"), "10627");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM sqlite_master WHERE name = 'day_totals'"), "0");
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout2-tape.txt"));
+    expectRecordsGuarded();
+    // The GT still grows with a sale, and the open receipt closes.
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"0004", u"Quarto item", u"1000", 3, u"UN", u"100", 2, u"Ta", 1), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000010727");
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"9000", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    restart();
+    openPort();
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000010727");
+}
+
+struct LayoutDamage {
     const char* name;
+    const char* layout;  // the fixture it is done to, and the version it must keep
     const char* sql;
 };
 
-const FirstLayoutDamage kFirstLayoutDamages[] = {
-    {"sections_missing", "DROP TABLE sections"},
-    {"journal_missing", "DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete; DROP TABLE journal"},
-    {"a_table_of_the_new_layout_in_the_way", "CREATE TABLE documents(x)"},
+const LayoutDamage kLayoutDamages[] = {
+    {"first_sections_missing", "1", "DROP TABLE sections"},
+    {"first_journal_missing", "1",
+     "DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete; DROP TABLE journal"},
+    {"first_a_table_of_the_new_layout_in_the_way", "1", "CREATE TABLE documents(x)"},
+    {"second_day_totals_missing", "2", "DROP TABLE day_totals"},
+    {"second_a_table_of_the_new_layout_in_the_way", "2", "CREATE TABLE totals(x)"},
 };
 
-TEST_F(StoreMigrationTest, FirstLayoutStoreThatCannotBeMovedIsRefusedUntouched) {
-    for (const auto& c : kFirstLayoutDamages) {
+TEST_F(StoreMigrationTest, EarlierLayoutStoreThatCannotBeMovedIsRefusedUntouched) {
+    for (const auto& c : kLayoutDamages) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(store());
-        placeFirstLayoutStore(false);
+        placeStore(std::string("layout") + c.layout, false);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
@@ -111,7 +146,7 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreThatCannotBeMovedIsRefusedUntouched) 
         EXPECT_EQ(status.communication, 0x0003u);
         EXPECT_EQ(status.execution, 0x0002u);
         EXPECT_EQ(fileBytes(store()), before);
-        EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "1");
+        EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), c.layout);
         restart();
     }
 }

@@ -204,11 +204,12 @@ TEST_F(StoreRoundTripTest, ChangesThatDropRowsComeBackWhole) {
     }
 }
 
-TEST_F(StoreTest, CountersAndFiscalMemoryResistChangesFromOutside) {
+TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
     {
         auto store = open();
         DeviceState state = DeviceState::factory();
         state.counters.crz = 1;
+        state.counters.grandTotalCents = 350;
         ASSERT_TRUE(store->begin());
         ASSERT_TRUE(store->save(state));
         ASSERT_TRUE(store->appendFiscalMemory({1, 2, 0, 350, 0, 0, 0, 350, 350}));
@@ -216,6 +217,8 @@ TEST_F(StoreTest, CountersAndFiscalMemoryResistChangesFromOutside) {
         ASSERT_TRUE(store->commit());
     }
     EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'CRZ'"), SQLITE_OK);
+    EXPECT_NE(rawWrite("UPDATE totals SET cents = 0 WHERE key = 'GT'"), SQLITE_OK);
+    EXPECT_NE(rawWrite("DELETE FROM totals"), SQLITE_OK);
     EXPECT_NE(rawWrite("UPDATE fiscal_memory SET gross = 0"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM fiscal_memory"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM journal"), SQLITE_OK);

@@ -179,9 +179,12 @@ void forEachDeviceValue(Visit&& visit) {
         "cheque.last_bank", [](auto& s) -> auto& { return s.cheque.lastBank; });
 }
 
-// The day's totals that are single amounts; those by tax rate and by totalizer have a row each.
+// The rows of the totals table that are single amounts: the GT and the day's totals. Those by tax
+// rate and by totalizer have a row each.
 template <class Visit>
-void forEachDayTotal(Visit&& visit) {
+void forEachTotal(Visit&& visit) {
+    visit(
+        "GT", [](auto& s) -> auto& { return s.counters.grandTotalCents; });
     visit(
         "gross", [](auto& s) -> auto& { return s.day.totals.grossCents; });
     visit(

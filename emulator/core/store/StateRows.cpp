@@ -119,6 +119,12 @@ CustomerDisplay displayFrom(const StoredValues& values) {
     return display;
 }
 
+// The GT is a counter to the device, but the store keeps it among the totals (forEachTotal): a sale
+// moves both, and one table is one page written.
+bool keptAmongTotals(const CounterField& field) {
+    return field.member == &Counters::grandTotalCents;
+}
+
 // A table of the configuration: rewritten whole when its list changed, which is seldom.
 template <class T>
 struct ListTable {
@@ -310,7 +316,7 @@ StateRows::StateRows(sqlite3* db)
           db, "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       putDeviceValue_(
           db, "INSERT INTO device VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-      dropDayTotal_(db, "DELETE FROM day_totals WHERE key = ?1"),
+      dropTotal_(db, "DELETE FROM totals WHERE key = ?1"),
       putCounter_(
           db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
       putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
@@ -345,7 +351,7 @@ bool StateRows::saveWhole(const DeviceState& state) {
 bool StateRows::write(const DeviceState& state, bool whole) {
     written_ = true;
     known_ = writeValues(state, whole) && writeDisplay(state, whole) && writeCounters(state, whole) &&
-             writeDayTotals(state, whole) && writeTables(state, whole) && writeDocuments(state, whole);
+             writeTotals(state, whole) && writeTables(state, whole) && writeDocuments(state, whole);
     return known_;
 }
 
@@ -376,6 +382,9 @@ bool StateRows::writeDisplay(const DeviceState& state, bool whole) {
 
 bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     for (const auto& field : counterFields()) {
+        if (keptAmongTotals(field)) {
+            continue;
+        }
         const std::int64_t value = state.counters.*field.member;
         if (!whole && value == held_.counters.*field.member) {
             continue;
@@ -388,11 +397,11 @@ bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     return true;
 }
 
-// A sale moves several day totals at once (gross, the rate's total, items, lines): they are written
-// by one statement.
-bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
+// A sale moves several totals at once (the GT, gross, the rate's total, items, lines): they are
+// written by one statement.
+bool StateRows::writeTotals(const DeviceState& state, bool whole) {
     std::vector<std::pair<std::string, std::int64_t>> changed;
-    forEachDayTotal([&](const char* key, auto get) {
+    forEachTotal([&](const char* key, auto get) {
         const std::int64_t value = get(state);
         auto& held = get(held_);
         if (whole || value != held) {
@@ -409,7 +418,7 @@ bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
             }
         }
         for (const auto& [key, cents] : held) {
-            if (now.count(key) == 0 && !dropDayTotal_.bind(1, keyOf(key)).run()) {
+            if (now.count(key) == 0 && !dropTotal_.bind(1, keyOf(key)).run()) {
                 return false;
             }
         }
@@ -422,15 +431,15 @@ bool StateRows::writeDayTotals(const DeviceState& state, bool whole) {
                    [](const std::string& id) { return "tax." + id; }) &&
            collect(now.byTotalizerCents, held.byTotalizerCents,
                    [](int index) { return "nf." + std::to_string(index); }) &&
-           putDayTotals(changed);
+           putTotals(changed);
 }
 
-bool StateRows::putDayTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
-    for (std::size_t first = 0; first < rows.size(); first += kDayTotalsPerStatement) {
-        const std::size_t count = std::min(kDayTotalsPerStatement, rows.size() - first);
-        SqliteStatement& put = putDayTotals_[count - 1];
+bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
+    for (std::size_t first = 0; first < rows.size(); first += kTotalsPerStatement) {
+        const std::size_t count = std::min(kTotalsPerStatement, rows.size() - first);
+        SqliteStatement& put = putTotals_[count - 1];
         if (!put.valid()) {
-            std::string sql = "INSERT INTO day_totals VALUES(?, ?)";
+            std::string sql = "INSERT INTO totals VALUES(?, ?)";
             for (std::size_t i = 1; i < count; ++i) {
                 sql += ", (?, ?)";
             }
@@ -530,13 +539,13 @@ bool StateRows::readValues(DeviceState& state) {
     StoredValues counters;
     if (!readKeyValues(db_, "SELECT key, value FROM settings", settings) ||
         !readKeyValues(db_, "SELECT key, value FROM device", device) ||
-        !readKeyValues(db_, "SELECT key, cents FROM day_totals", totals) ||
+        !readKeyValues(db_, "SELECT key, cents FROM totals", totals) ||
         !readKeyValues(db_, "SELECT name, value FROM counters", counters)) {
         return false;
     }
     takeValues([](auto visit) { forEachSetting(visit); }, settings, state);
     takeValues([](auto visit) { forEachDeviceValue(visit); }, device, state);
-    takeValues([](auto visit) { forEachDayTotal(visit); }, totals, state);
+    takeValues([](auto visit) { forEachTotal(visit); }, totals, state);
     state.display = displayFrom(device);
     for (const auto& [key, value] : totals) {
         if (key.starts_with("tax.")) {
@@ -546,6 +555,9 @@ bool StateRows::readValues(DeviceState& state) {
         }
     }
     for (const auto& field : counterFields()) {
+        if (keptAmongTotals(field)) {
+            continue;
+        }
         if (const auto found = counters.find(field.name); found != counters.end()) {
             state.counters.*field.member = found->second.integer;
         }

@@ -41,8 +41,8 @@ class StateRows {
     bool writeValues(const DeviceState& state, bool whole);
     bool writeDisplay(const DeviceState& state, bool whole);
     bool writeCounters(const DeviceState& state, bool whole);
-    bool writeDayTotals(const DeviceState& state, bool whole);
-    bool putDayTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows);
+    bool writeTotals(const DeviceState& state, bool whole);
+    bool putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows);
     bool writeTables(const DeviceState& state, bool whole);
     bool writeDocuments(const DeviceState& state, bool whole);
     bool readValues(DeviceState& state);
@@ -55,9 +55,9 @@ class StateRows {
     bool written_ = false;
     SqliteStatement putSetting_;
     SqliteStatement putDeviceValue_;
-    static constexpr std::size_t kDayTotalsPerStatement = 16;
-    std::array<SqliteStatement, kDayTotalsPerStatement> putDayTotals_;  // by number of rows
-    SqliteStatement dropDayTotal_;
+    static constexpr std::size_t kTotalsPerStatement = 16;
+    std::array<SqliteStatement, kTotalsPerStatement> putTotals_;  // by number of rows
+    SqliteStatement dropTotal_;
     SqliteStatement putCounter_;
     SqliteStatement putDocument_;
     SqliteStatement putItem_;

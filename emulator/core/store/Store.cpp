@@ -33,7 +33,8 @@ std::string layoutOf(sqlite3* db, std::string& error) {
         return {};
     }
     std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
-    if (version != layout::kCurrentVersion && version != layout::kFirstVersion) {
+    if (version != layout::kCurrentVersion && version != layout::kFirstVersion &&
+        version != layout::kSecondVersion) {
         error = "the store has an unknown layout";
         return {};
     }
@@ -132,7 +133,8 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     if (version.empty() || !store->setUp(error)) {
         return nullptr;
     }
-    if (version == layout::kFirstVersion && !store->migrateFromFirstLayout(error)) {
+    if ((version == layout::kFirstVersion && !store->migrateFromFirstLayout(error)) ||
+        (version == layout::kSecondVersion && !store->migrateFromSecondLayout(error))) {
         return nullptr;
     }
     if (!store->rows_) {
@@ -158,7 +160,7 @@ bool Store::writeFactoryState() {
                              "'),('schema','" + layout::kCurrentVersion + "');";
     if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kJournalTable) ||
         !execute(layout::kStateTables) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
-        !execute(meta.c_str())) {
+        !execute(layout::kGrandTotalGuards) || !execute(meta.c_str())) {
         execute("ROLLBACK");
         return false;
     }
@@ -176,7 +178,7 @@ bool Store::factoryReset() {
     }
     tapeEnd_ = -1;
     if (!execute(layout::kWipe) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
-        !rows_->saveWhole(DeviceState::factory()) || !commit()) {
+        !execute(layout::kGrandTotalGuards) || !rows_->saveWhole(DeviceState::factory()) || !commit()) {
         rollback();
         return false;
     }

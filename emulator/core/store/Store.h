@@ -77,6 +77,8 @@ class Store {
     bool execute(const char* sql);
     bool writeFactoryState();
     bool migrateFromFirstLayout(std::string& error);
+    bool migrateFromSecondLayout(std::string& error);
+    bool markCurrentLayout();
     bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();
     std::int64_t currentVersion();

@@ -2,6 +2,8 @@
 
 namespace zavro::emu::layout {
 
+// `totals` holds the GT (key 'GT', never lower, never removed) and the day's totals, which the Z
+// clears: a sale moves both, and one table makes that one page of the write-ahead log.
 // The open and the last closed documents live in slots ("receipt", "nonfiscal", "closed_receipt",
 // "closed_nonfiscal"); their items, payments and message lines are rows by position.
 // journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it. Entries
@@ -10,7 +12,7 @@ namespace zavro::emu::layout {
 const char* const kStateTables = R"sql(
 CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
 CREATE TABLE device(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
-CREATE TABLE day_totals(key TEXT PRIMARY KEY, cents INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE totals(key TEXT PRIMARY KEY, cents INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TABLE tax_rates(position INTEGER PRIMARY KEY, id TEXT NOT NULL, basis_points INTEGER NOT NULL,
   service INTEGER NOT NULL);
 CREATE TABLE payment_methods(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, description TEXT NOT NULL,
@@ -59,6 +61,16 @@ CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
   BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
 )sql";
 
+// Like the counters' guard, no trigger reads the table it guards: one that did would make SQLite copy
+// every multi-row write to the table into a temporary one first.
+const char* const kGrandTotalGuards = R"sql(
+CREATE TRIGGER grand_total_never_decreases BEFORE UPDATE ON totals
+  WHEN OLD.key = 'GT' AND (NEW.key <> 'GT' OR NEW.cents < OLD.cents)
+  BEGIN SELECT RAISE(ABORT, 'grand total would decrease'); END;
+CREATE TRIGGER grand_total_never_removed BEFORE DELETE ON totals WHEN OLD.key = 'GT'
+  BEGIN SELECT RAISE(ABORT, 'grand total would decrease'); END;
+)sql";
+
 const char* const kJournalGuards = R"sql(
 CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
   BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
@@ -69,7 +81,8 @@ CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
 const char* const kWipe = R"sql(
 DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
 DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
-DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM day_totals;
+DROP TRIGGER grand_total_never_decreases; DROP TRIGGER grand_total_never_removed;
+DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM totals;
 DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
 DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;
 DELETE FROM documents; DELETE FROM document_items; DELETE FROM document_payments;

@@ -4,18 +4,22 @@
 namespace zavro::emu::layout {
 
 inline constexpr const char* kMagic = "zavro-emu-store";
-// 1: the device state as text sections; 2: one table per kind of thing, one row per thing.
-inline constexpr const char* kCurrentVersion = "2";
+// 1: the device state as text sections; 2: one table per kind of thing, one row per thing;
+// 3: the same, with the GT among the totals, so a sale writes one page less.
+inline constexpr const char* kCurrentVersion = "3";
 inline constexpr const char* kFirstVersion = "1";
+inline constexpr const char* kSecondVersion = "2";
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
 // The journal, each entry with where it ends on the tape.
 extern const char* const kJournalTable;
-// The tables of the device state: settings, device values, day totals, lists and documents.
+// The tables of the device state: settings, device values, totals, lists and documents.
 extern const char* const kStateTables;
 // Counters never go down; the fiscal memory is never changed once written.
 extern const char* const kGuards;
+// Nor does the GT, which is kept among the totals.
+extern const char* const kGrandTotalGuards;
 // Nor is the journal.
 extern const char* const kJournalGuards;
 // Takes the guards off and empties every table, for a factory reset in the same transaction.

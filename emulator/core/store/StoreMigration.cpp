@@ -1,4 +1,5 @@
-// Moves a store of the first layout (the state as text sections) to the current one (rows).
+// Moves a store of an earlier layout to the current one: the first (the state as text sections) and
+// the second (rows, with the GT among the counters).
 #include <string>
 
 #include "Layout1Sections.h"
@@ -22,7 +23,14 @@ INSERT INTO journal SELECT id, coo, printed_at, body,
   sum(length(CAST(body AS BLOB))) OVER (ORDER BY id) FROM journal_first ORDER BY id;
 DROP TABLE journal_first;
 DROP TABLE sections;
-UPDATE meta SET value = '2' WHERE key = 'schema';
+DELETE FROM counters WHERE name = 'GT';
+)sql";
+
+// The second layout's day totals become the totals, and the GT moves in among them.
+constexpr const char* kGrandTotalAmongTotals = R"sql(
+ALTER TABLE day_totals RENAME TO totals;
+INSERT INTO totals(key, cents) SELECT 'GT', value FROM counters WHERE name = 'GT';
+DELETE FROM counters WHERE name = 'GT';
 )sql";
 
 std::string singleText(sqlite3* db, const char* sql) {
@@ -58,8 +66,12 @@ bool Store::migrateFromFirstLayout(std::string& error) {
         return false;
     }
     // Another process (the panel, a second program) may have moved it while this one waited.
-    if (singleText(db_, "SELECT value FROM meta WHERE key = 'schema'") == layout::kCurrentVersion) {
+    const std::string version = singleText(db_, "SELECT value FROM meta WHERE key = 'schema'");
+    if (version == layout::kCurrentVersion) {
         return commit();
+    }
+    if (version == layout::kSecondVersion) {
+        return commit() && migrateFromSecondLayout(error);
     }
     Layout1Sections sections;
     Counters counters;
@@ -73,7 +85,8 @@ bool Store::migrateFromFirstLayout(std::string& error) {
     bool ok = execute(layout::kStateTables);
     rows_ = std::make_unique<StateRows>(db_);
     ok = ok && execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
-         execute(layout::kJournalGuards) && rows_->saveWhole(state);
+         execute(layout::kJournalGuards) && rows_->saveWhole(state) && execute(layout::kGrandTotalGuards) &&
+         markCurrentLayout();
     if (!ok) {
         error = "the store of the first layout cannot be moved to the current one: " +
                 std::string(sqlite3_errmsg(db_));
@@ -84,6 +97,33 @@ bool Store::migrateFromFirstLayout(std::string& error) {
     if (!commit()) {
         error = "the store of the first layout cannot be moved to the current one: the commit failed";
         rows_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Store::markCurrentLayout() {
+    const std::string sql =
+        std::string("UPDATE meta SET value = '") + layout::kCurrentVersion + "' WHERE key = 'schema'";
+    return execute(sql.c_str());
+}
+
+bool Store::migrateFromSecondLayout(std::string& error) {
+    if (!begin()) {
+        error = "the store of the second layout cannot be locked: " + std::string(sqlite3_errmsg(db_));
+        return false;
+    }
+    if (singleText(db_, "SELECT value FROM meta WHERE key = 'schema'") == layout::kCurrentVersion) {
+        return commit();
+    }
+    if (!execute(kGrandTotalAmongTotals) || !execute(layout::kGrandTotalGuards) || !markCurrentLayout()) {
+        error = "the store of the second layout cannot be moved to the current one: " +
+                std::string(sqlite3_errmsg(db_));
+        rollback();
+        return false;
+    }
+    if (!commit()) {
+        error = "the store of the second layout cannot be moved to the current one: the commit failed";
         return false;
     }
     return true;
