@@ -52,12 +52,12 @@ void BM_BareDurableCommit(benchmark::State& state) {
 BENCHMARK(BM_BareDurableCommit)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // The least a sale can cost with one row per thing: one transaction of one small row in each of
-// four tables (the item, a day total, the GT, the journal entry), its line appended to a tape file,
+// three tables (the item, the totals with the GT, the journal entry), its line appended to a tape file,
 // then the status query's data_version read. Beside the bare commit, it shows how much of a sale
 // is the store's shape and how much the emulator's own work.
 void BM_SaleShapedCommit(benchmark::State& state) {
     sqlite3* db = openDatabase();
-    const char* const tables[] = {"items", "totals", "counters", "journal"};
+    const char* const tables[] = {"items", "totals", "journal"};
     std::vector<sqlite3_stmt*> inserts;
     for (const char* table : tables) {
         const std::string create =
@@ -98,7 +98,7 @@ void BM_SaleShapedCommit(benchmark::State& state) {
     if (failed) {
         state.SkipWithError("a step failed");
     } else {
-        samples.report(state, "sale-shaped commit (4 rows, tape)");
+        samples.report(state, "sale-shaped commit (3 rows, tape)");
     }
     for (sqlite3_stmt* statement : inserts) {
         sqlite3_finalize(statement);

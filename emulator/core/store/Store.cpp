@@ -22,6 +22,11 @@ std::string singleText(sqlite3* db, const char* sql) {
     return query.step() == SQLITE_ROW ? query.text(0) : std::string();
 }
 
+// Every row the printer keeps is small, and a sale changes one in each of three tables: with pages of
+// 1 KiB each page the commit writes (and checksums, and flushes) is a quarter of the default.
+// Set before the first table; a store made with other pages keeps them.
+constexpr const char* kPageSize = "PRAGMA page_size=1024";
+
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
 std::string layoutOf(sqlite3* db, std::string& error) {
     if (singleText(db, "PRAGMA quick_check") != "ok") {
@@ -91,7 +96,8 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
     std::filesystem::remove(fresh, ignored);
     {
         auto store = connect(fresh, true, error);
-        if (!store || !store->execute("PRAGMA journal_mode=WAL") || !store->writeFactoryState()) {
+        if (!store || !store->execute(kPageSize) || !store->execute("PRAGMA journal_mode=WAL") ||
+            !store->writeFactoryState()) {
             if (error.empty()) {
                 error = "cannot create the store";
             }
