@@ -44,18 +44,28 @@ LatencySamples::Clock::duration LatencySamples::endCall() {
     return elapsed;
 }
 
+LatencyFigures LatencySamples::figures() {
+    const double cpu = cpuCalls_ == 0 ? 0 : cpuTotal_ / static_cast<double>(cpuCalls_);
+    return {quantile(samples_, 0.5), quantile(samples_, 0.99), cpu};
+}
+
 void LatencySamples::report(benchmark::State& state, const std::string& key) {
     if (samples_.empty()) {
         return;
     }
-    const double cpu = cpuCalls_ == 0 ? 0 : cpuTotal_ / static_cast<double>(cpuCalls_);
-    const LatencyFigures figures{quantile(samples_, 0.5), quantile(samples_, 0.99), cpu};
+    const LatencyFigures figures = this->figures();
     state.counters["median_us"] = figures.medianMicroseconds;
     state.counters["p99_us"] = figures.p99Microseconds;
     if (cpuCalls_ > 0) {
-        state.counters["cpu_us"] = cpu;
+        state.counters["cpu_us"] = figures.cpuMicroseconds;
     }
     summary()[key] = figures;
+}
+
+void LatencySamples::keep(const std::string& key) {
+    if (!samples_.empty()) {
+        summary()[key] = figures();
+    }
 }
 
 const std::map<std::string, LatencyFigures>& latencySummary() {

@@ -27,11 +27,15 @@ class LatencySamples {
     void startCall();
     Clock::duration endCall();
 
-    // Sets the iteration's manual time and, at the end, the median and p99 counters; the
-    // figures are also kept under `key` for the comparison printed after the run.
+    // Sets the median and p99 counters; the figures are also kept under `key` for the
+    // comparison printed after the run.
     void report(benchmark::State& state, const std::string& key);
+    // Only keeps the figures under `key` (for several sets of samples in one benchmark).
+    void keep(const std::string& key);
 
   private:
+    LatencyFigures figures();
+
     std::vector<Clock::duration> samples_;
     Clock::time_point callStart_;
     double callCpuStart_ = 0;

@@ -1,14 +1,21 @@
-// One command round trip through the window: the menu item's handler calls the library,
-// stores Retorno and refreshes the panel (its own status query included); no box opens.
+// The sale's round trip, side by side with the bare durable commit it is measured against. The
+// contenders take turns in blocks of calls, in one run and on one disk, so a change in the
+// machine's speed touches them alike. Each first runs untimed until its write-ahead log has
+// reached its working size (SQLite folds the log back into the database at 1000 pages), so no
+// side is measured while its log file still grows.
 #include <QAction>
 #include <QApplication>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Dialogs.h"
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
 #include "TForm1.h"
 #include "UnitDeclaracoesZavro.h"
+#include "Yardsticks.h"
 
 namespace {
 
@@ -20,78 +27,126 @@ class NoBoxes : public DialogPresenter {
     int shown = 0;
 };
 
+constexpr int kTimedCalls = 2000;  // per contender
+constexpr int kCallsPerTurn = 25;
 // The sales of one receipt before a new one is opened, as in a long but ordinary sale.
 constexpr int kItemsPerReceipt = 50;
+
+struct Contender {
+    Contender(
+        std::string key, int warmUpCalls, std::function<bool()> call, std::function<void()> before = [] {})
+        : key(std::move(key)), warmUpCalls(warmUpCalls), call(std::move(call)), before(std::move(before)) {}
+
+    std::string key;
+    int warmUpCalls;
+    std::function<bool()> call;    // timed; false when the call failed
+    std::function<void()> before;  // untimed, before each call
+    bench::LatencySamples samples;
+    bool failed = false;
+};
+
+// The library sale and the window's sale sell into the same receipts.
+class Receipts {
+  public:
+    void beforeSale() {
+        if (itemsInReceipt_++ == kItemsPerReceipt) {
+            bench::openReceipt();
+            itemsInReceipt_ = 1;
+        }
+    }
+
+  private:
+    int itemsInReceipt_ = kItemsPerReceipt;
+};
+
+// Each contender in turn makes up to kCallsPerTurn calls, until each has made `calls(contender)`.
+template <class Calls, class Run>
+void inTurns(std::vector<Contender>& contenders, Calls calls, Run run) {
+    std::vector<int> made(contenders.size(), 0);
+    bool more = true;
+    while (more) {
+        more = false;
+        for (std::size_t i = 0; i < contenders.size(); ++i) {
+            for (int n = 0; n < kCallsPerTurn && made[i] < calls(contenders[i]); ++n, ++made[i]) {
+                contenders[i].before();
+                run(contenders[i]);
+                bench::tidyPrinter();
+            }
+            more = more || made[i] < calls(contenders[i]);
+        }
+    }
+}
 
 QAction* menuItem(const TForm1& form, const char* componentName) {
     return form.findChild<QAction*>(QString::fromLatin1(componentName));
 }
 
-void runRoundTrips(benchmark::State& state, const char* componentName, bool sells) {
+void BM_SaleSideBySide(benchmark::State& state) {
     TForm1 form;
     NoBoxes boxes;
     DialogPresenter* previous = setDialogPresenter(&boxes);
-    QAction* item = menuItem(form, componentName);
-    bench::LatencySamples samples;
-    int itemsInReceipt = kItemsPerReceipt;
+    bench::BareCommit bare;
+    bench::SaleShapedCommit saleShaped;
+    Receipts receipts;
+    QAction* sellItem = menuItem(form, "ZAVROFiscalVenderItem1");
+    QAction* portState = menuItem(form, "ZAVROSerialObterEstadoCom1");
+    // The status query writes only into a buffer of 20 blanks, as the window passes it.
+    char statusText[21] = "                    ";
+    const std::string printer = bench::printerName();
+    const auto sale = [&] { receipts.beforeSale(); };
+    std::vector<Contender> contenders;
+    contenders.emplace_back("bare durable commit", 1200, [&] { return bare.commit(); });
+    contenders.emplace_back("sale-shaped commit (3 rows, tape)", 400, [&] { return saleShaped.commit(); });
+    // Only the two library calls the click makes: the sale with the menu's sample arguments, then
+    // the status query. What the library itself costs.
+    contenders.emplace_back(
+        printer + " library calls of a sale", 400,
+        [&] {
+            return ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
+                                            u"Ta", 1) == 0 &&
+                   ZAVRO_Obter_Estado_Impressora(statusText) == 0;
+        },
+        sale);
+    // The whole click: handler, call, Retorno, refresh with its status query, no box.
+    contenders.emplace_back(
+        printer + " ZAVROFiscalVenderItem1", 0,
+        [&] {
+            sellItem->trigger();
+            return true;
+        },
+        sale);
+    contenders.emplace_back(printer + " ZAVROSerialObterEstadoCom1", 0, [&] {
+        portState->trigger();
+        return true;
+    });
     for (auto _ : state) {
-        if (sells && itemsInReceipt++ == kItemsPerReceipt) {
-            bench::openReceipt();
-            itemsInReceipt = 1;
-        }
-        bench::tidyPrinter();
-        samples.startCall();
-        item->trigger();
-        const auto elapsed = samples.endCall();
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        inTurns(
+            contenders, [](const Contender& c) { return c.warmUpCalls; },
+            [](Contender& c) { c.failed |= !c.call(); });
+        double timedSeconds = 0;
+        inTurns(
+            contenders, [](const Contender&) { return kTimedCalls; },
+            [&](Contender& c) {
+                c.samples.startCall();
+                c.failed |= !c.call();
+                timedSeconds += std::chrono::duration<double>(c.samples.endCall()).count();
+            });
+        state.SetIterationTime(timedSeconds);
     }
     setDialogPresenter(previous);
     if (boxes.shown > 0 || form.Edits[6]->text() != QStringLiteral("SUCESSO")) {
-        state.SkipWithError("the command failed or opened a box: the figures would not be a round trip");
+        state.SkipWithError("a command failed or opened a box: the figures would not be round trips");
         return;
     }
-    samples.report(state, std::string(bench::printerName()) + " " + componentName);
-}
-
-// A command that only reads the port state.
-void BM_RoundTrip_ObterEstadoCom(benchmark::State& state) {
-    runRoundTrips(state, "ZAVROSerialObterEstadoCom1", false);
-}
-// A command that changes the printer: one item sold, stored durably by the emulator.
-void BM_RoundTrip_VenderItem(benchmark::State& state) {
-    runRoundTrips(state, "ZAVROFiscalVenderItem1", true);
-}
-
-// The same sale without the window: only the two library calls its click makes, the sale with the
-// menu's sample arguments and the status query. What the library itself costs.
-void BM_LibraryCalls_VenderItem(benchmark::State& state) {
-    bench::LatencySamples samples;
-    int itemsInReceipt = kItemsPerReceipt;
-    // The status query writes only into a buffer of 20 blanks, as the window passes it.
-    char statusText[21] = "                    ";
-    bool failed = false;
-    for (auto _ : state) {
-        if (itemsInReceipt++ == kItemsPerReceipt) {
-            bench::openReceipt();
-            itemsInReceipt = 1;
+    for (auto& contender : contenders) {
+        if (contender.failed) {
+            state.SkipWithError((contender.key + ": a call failed").c_str());
+            return;
         }
-        bench::tidyPrinter();
-        samples.startCall();
-        failed |= ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
-                                           u"Ta", 1) != 0;
-        failed |= ZAVRO_Obter_Estado_Impressora(statusText) != 0;
-        const auto elapsed = samples.endCall();
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        contender.samples.keep(contender.key);
     }
-    if (failed) {
-        state.SkipWithError("a call failed: the figures would not be a sale");
-        return;
-    }
-    samples.report(state, std::string(bench::printerName()) + " library calls of a sale");
 }
 
-BENCHMARK(BM_RoundTrip_ObterEstadoCom)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoundTrip_VenderItem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibraryCalls_VenderItem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaleSideBySide)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

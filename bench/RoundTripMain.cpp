@@ -1,5 +1,6 @@
 // Runs the round-trip benchmarks in an offscreen application, then sets each round trip
-// beside the bare durable commit measured in the same run (goal: at most 2x, median and p99).
+// beside the bare durable commit measured in the same run (goal for the sale: 1.25x at the median,
+// 1.5x at the p99 and 1.5x in CPU).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
