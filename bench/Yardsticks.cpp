@@ -12,10 +12,12 @@ namespace bench {
 
 namespace {
 
-sqlite3* openDatabase(const char* name, const char* table) {
+// `pageSize` 0 keeps SQLite's default.
+sqlite3* openDatabase(const char* name, const char* table, int pageSize = 0) {
     sqlite3* db = nullptr;
     const auto file = benchFolder() / name;
-    const std::string setUp = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") +
+    const std::string pages = pageSize == 0 ? "" : "PRAGMA page_size=" + std::to_string(pageSize) + ";";
+    const std::string setUp = pages + "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;" +
                               "CREATE TABLE IF NOT EXISTS " + table + "(id INTEGER PRIMARY KEY, note TEXT)";
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
         sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -53,7 +55,8 @@ bool BareCommit::commit() {
     return stepped(insert_, SQLITE_DONE);
 }
 
-SaleShapedCommit::SaleShapedCommit() : db_(openDatabase("sale-shaped.sqlite", "items")) {
+// With the store's pages of 1 KiB.
+SaleShapedCommit::SaleShapedCommit() : db_(openDatabase("sale-shaped.sqlite", "items", 1024)) {
     for (const char* table : {"items", "totals", "journal"}) {
         sqlite3_exec(
             db_,

@@ -25,7 +25,8 @@ class BareCommit {
 };
 
 // One transaction of one small row in each of three tables (the item, the totals, the journal
-// entry), its line appended to a tape file, then the status query's data_version read.
+// entry), in pages of 1 KiB like the store's, its line appended to a tape file, then the status
+// query's data_version read: the least a sale can cost with one row per thing.
 class SaleShapedCommit {
   public:
     SaleShapedCommit();
