@@ -8,6 +8,7 @@
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "DocumentEngine.h"
 #include "ReceiptCommands.h"
 #include "SettingsCommands.h"
 #include "TapeLayout.h"
@@ -66,7 +67,9 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
 }
 
 int32_t ZAVRO_Fiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, receipt::subtotal);
+    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, [](Change& change, std::int64_t& total) {
+        return document::subtotal(change, kFiscalReceiptRules, total);
+    });
 }
 
 int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, int32_t decimals,
@@ -82,8 +85,9 @@ int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, i
     const std::int64_t cents =
         scaledOrFail(args, amountText, decimals, 2, 15, 2, ExecutionCode::InvalidPaidValue, 3,
                      ExecutionCode::InvalidNumericField);
-    return printing(
-        args, [&](Change& change) { return receipt::pay(change, methodIndex.value_or(0), cents, note); });
+    return printing(args, [&](Change& change) {
+        return document::pay(change, kFiscalReceiptRules, methodIndex.value_or(0), cents, note);
+    });
 }
 
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
@@ -91,7 +95,8 @@ int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t deci
     Arguments args;
     const AdjustmentRequest request =
         adjustmentOrFail(args, value, decimals, discount, percentage, ExecutionCode::AdjustmentNotAllowed);
-    return printing(args, [&](Change& change) { return receipt::adjustItem(change, request); });
+    return printing(
+        args, [&](Change& change) { return document::adjustItem(change, kFiscalReceiptRules, request); });
 }
 
 int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
@@ -99,7 +104,8 @@ int32_t ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t 
     Arguments args;
     const AdjustmentRequest request =
         adjustmentOrFail(args, value, decimals, discount, percentage, ExecutionCode::AdjustmentNotAllowed);
-    return printing(args, [&](Change& change) { return receipt::adjustSubtotal(change, request); });
+    return printing(
+        args, [&](Change& change) { return document::adjustSubtotal(change, kFiscalReceiptRules, request); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Cupom(void) {
@@ -109,24 +115,28 @@ int32_t ZAVRO_Fiscal_Cancelar_Cupom(void) {
 int32_t ZAVRO_Fiscal_Cancelar_Item(const char16_t* item) {
     Arguments args;
     const int number = itemNumberOrFail(args, item);
-    return printing(args, [&](Change& change) { return receipt::cancelItem(change, number); });
+    return printing(
+        args, [&](Change& change) { return document::cancelItem(change, kFiscalReceiptRules, number); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Ultimo_Item(void) {
-    return printing(receipt::cancelLastItem);
+    return printing([](Change& change) { return document::cancelLastItem(change, kFiscalReceiptRules); });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    return printing(args, [&](Change& change) { return receipt::cancelItemAdjustment(change, isDiscount); });
+    return printing(args, [&](Change& change) {
+        return document::cancelItemAdjustment(change, kFiscalReceiptRules, isDiscount);
+    });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Acrescimo_Desconto_Subtotal(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    return printing(args,
-                    [&](Change& change) { return receipt::cancelSubtotalAdjustment(change, isDiscount); });
+    return printing(args, [&](Change& change) {
+        return document::cancelSubtotalAdjustment(change, kFiscalReceiptRules, isDiscount);
+    });
 }
 
 int32_t ZAVRO_Fiscal_Cancelar_Item_Parcial(const char16_t* item, const char16_t* quantity, int32_t decimals) {

@@ -10,6 +10,7 @@
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "DocumentEngine.h"
 #include "FreeText.h"
 #include "FreeTextCommands.h"
 #include "ManagementReportCommands.h"
@@ -75,7 +76,9 @@ int32_t ZAVRO_NaoFiscal_Vender_Item(const char16_t* totalizer, const char16_t* v
 }
 
 int32_t ZAVRO_NaoFiscal_Obter_SubTotal(char16_t* subtotalOut) {
-    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, nonfiscal::subtotal);
+    return printingNumber({}, {subtotalOut, 1, kAmountWidth, true}, [](Change& change, std::int64_t& total) {
+        return document::subtotal(change, kNonFiscalReceiptRules, total);
+    });
 }
 
 int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t decimals, int32_t discount,
@@ -83,7 +86,8 @@ int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Item(const char16_t* value, int32_t d
     Arguments args;
     const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage,
                                                        ExecutionCode::InvalidNonFiscalAdjustment);
-    return printing(args, [&](Change& change) { return nonfiscal::adjustItem(change, request); });
+    return printing(
+        args, [&](Change& change) { return document::adjustItem(change, kNonFiscalReceiptRules, request); });
 }
 
 int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32_t decimals, int32_t discount,
@@ -91,7 +95,9 @@ int32_t ZAVRO_NaoFiscal_Desconto_Acrescimo_Subtotal(const char16_t* value, int32
     Arguments args;
     const AdjustmentRequest request = adjustmentOrFail(args, value, decimals, discount, percentage,
                                                        ExecutionCode::InvalidNonFiscalAdjustment);
-    return printing(args, [&](Change& change) { return nonfiscal::adjustSubtotal(change, request); });
+    return printing(args, [&](Change& change) {
+        return document::adjustSubtotal(change, kNonFiscalReceiptRules, request);
+    });
 }
 
 int32_t ZAVRO_NaoFiscal_Pagamento(const char16_t* method, const char16_t* amount, int32_t decimals,
@@ -102,31 +108,36 @@ int32_t ZAVRO_NaoFiscal_Pagamento(const char16_t* method, const char16_t* amount
     const std::int64_t cents =
         centsOrFail(args, args.text(2, amount), decimals, 2, ExecutionCode::InvalidPaidValue, 3);
     const std::string note = joinedNote(args, 4, description, extraDescription);
-    return printing(args, [&](Change& change) { return nonfiscal::pay(change, index, cents, note); });
+    return printing(args, [&](Change& change) {
+        return document::pay(change, kNonFiscalReceiptRules, index, cents, note);
+    });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Item(const char16_t* item) {
     Arguments args;
     const int number = wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
-    return printing(args, [&](Change& change) { return nonfiscal::cancelItem(change, number); });
+    return printing(
+        args, [&](Change& change) { return document::cancelItem(change, kNonFiscalReceiptRules, number); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Ultimo_Item(void) {
-    return printing(nonfiscal::cancelLastItem);
+    return printing([](Change& change) { return document::cancelLastItem(change, kNonFiscalReceiptRules); });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Desconto_Acrescimo_Item(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    return printing(args,
-                    [&](Change& change) { return nonfiscal::cancelItemAdjustment(change, isDiscount); });
+    return printing(args, [&](Change& change) {
+        return document::cancelItemAdjustment(change, kNonFiscalReceiptRules, isDiscount);
+    });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Desconto_Acrescimo_Subtotal(int32_t discount) {
     Arguments args;
     const bool isDiscount = args.number(1, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    return printing(args,
-                    [&](Change& change) { return nonfiscal::cancelSubtotalAdjustment(change, isDiscount); });
+    return printing(args, [&](Change& change) {
+        return document::cancelSubtotalAdjustment(change, kNonFiscalReceiptRules, isDiscount);
+    });
 }
 
 int32_t ZAVRO_NaoFiscal_Cancelar_Comprovante(void) {

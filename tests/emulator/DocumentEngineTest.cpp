@@ -5,8 +5,10 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "DocumentEngine.h"
 #include "NonFiscalCommands.h"
 #include "ReceiptCommands.h"
 
@@ -15,19 +17,13 @@ namespace {
 
 using Code = ExecutionCode;
 
-// One document kind: its module's calls, where it lives, and the codes it refuses with.
+// One document kind: its module's own calls, its rules for the engine's shared steps, where it
+// lives, and the codes it refuses with.
 struct Kind {
     const char* name;
     CallResult (*open)(Change&);
     CallResult (*sell)(Change&, std::int64_t cents);
-    CallResult (*subtotal)(Change&, std::int64_t&);
-    CallResult (*adjustItem)(Change&, const AdjustmentRequest&);
-    CallResult (*adjustSubtotal)(Change&, const AdjustmentRequest&);
-    CallResult (*pay)(Change&, int, std::int64_t, const std::string&);
-    CallResult (*cancelItem)(Change&, int);
-    CallResult (*cancelLastItem)(Change&);
-    CallResult (*cancelItemAdjustment)(Change&, bool);
-    CallResult (*cancelSubtotalAdjustment)(Change&, bool);
+    const DocumentRules* rules;  // the engine's shared steps run under these
     CallResult (*close)(Change&);
     CallResult (*cancel)(Change&);
     OpenDocument document;
@@ -54,14 +50,7 @@ const Kind kFiscal = {
     [](Change& c, std::int64_t cents) {
         return receipt::sellItem(c, {"1", "Produto", "un", "Ta", 1000, cents * 10});
     },
-    receipt::subtotal,
-    receipt::adjustItem,
-    receipt::adjustSubtotal,
-    receipt::pay,
-    receipt::cancelItem,
-    receipt::cancelLastItem,
-    receipt::cancelItemAdjustment,
-    receipt::cancelSubtotalAdjustment,
+    &kFiscalReceiptRules,
     [](Change& c) {
         std::int64_t total = 0;
         return receipt::close(c, total);
@@ -89,14 +78,7 @@ const Kind kNonFiscal = {
     "nonfiscal",
     [](Change& c) { return nonfiscal::open(c, {}); },
     [](Change& c, std::int64_t cents) { return nonfiscal::sellItem(c, 3, cents); },
-    nonfiscal::subtotal,
-    nonfiscal::adjustItem,
-    nonfiscal::adjustSubtotal,
-    nonfiscal::pay,
-    nonfiscal::cancelItem,
-    nonfiscal::cancelLastItem,
-    nonfiscal::cancelItemAdjustment,
-    nonfiscal::cancelSubtotalAdjustment,
+    &kNonFiscalReceiptRules,
     nonfiscal::close,
     nonfiscal::cancel,
     OpenDocument::NonFiscalReceipt,
@@ -141,12 +123,21 @@ class DocumentEngineTest : public ::testing::TestWithParam<const Kind*> {
         return result;
     }
 
-    // A refused call prints nothing.
+    // One of the engine's shared steps, under the kind's rules.
     template <typename... Args>
-    void expectRefused(Code expected, CallResult (*step)(Change&, Args...),
-                       std::type_identity_t<Args>... args) {
+    CallResult run(CallResult (*step)(Change&, const DocumentRules&, Args...),
+                   std::type_identity_t<Args>... args) {
+        Change next = change();
+        const CallResult result = step(next, *kind().rules, args...);
+        printed.insert(printed.end(), next.printed.begin(), next.printed.end());
+        return result;
+    }
+
+    // A refused call prints nothing.
+    template <typename Step, typename... Args>
+    void expectRefused(Code expected, Step step, Args&&... args) {
         const std::size_t before = printed.size();
-        EXPECT_EQ(run(step, args...).code, expected);
+        EXPECT_EQ(run(step, std::forward<Args>(args)...).code, expected);
         EXPECT_EQ(printed.size(), before);
     }
 
@@ -162,12 +153,12 @@ class DocumentEngineTest : public ::testing::TestWithParam<const Kind*> {
     void subtotalled(std::initializer_list<std::int64_t> items) {
         openAndSell(items);
         std::int64_t total = 0;
-        ASSERT_TRUE(run(kind().subtotal, total).ok());
+        ASSERT_TRUE(run(document::subtotal, total).ok());
     }
 
     void paid(std::initializer_list<std::int64_t> items) {
         subtotalled(items);
-        ASSERT_TRUE(run(kind().pay, 1, open()->totalCents(), std::string()).ok());
+        ASSERT_TRUE(run(document::pay, 1, open()->totalCents(), std::string()).ok());
     }
 
     int linesStartingWith(const std::string& prefix) const {
@@ -185,16 +176,16 @@ class DocumentEngineTest : public ::testing::TestWithParam<const Kind*> {
 TEST_P(DocumentEngineTest, WholeFlowFromOpenToClose) {
     openAndSell({1000, 500});
     EXPECT_EQ(state.document, kind().document);
-    ASSERT_TRUE(run(kind().adjustItem, kDiscount100).ok());
+    ASSERT_TRUE(run(document::adjustItem, kDiscount100).ok());
     std::int64_t total = 0;
-    ASSERT_TRUE(run(kind().subtotal, total).ok());
+    ASSERT_TRUE(run(document::subtotal, total).ok());
     EXPECT_EQ(total, 1400);
-    ASSERT_TRUE(run(kind().adjustSubtotal, AdjustmentRequest{false, true, 1000}).ok());  // +10 %
+    ASSERT_TRUE(run(document::adjustSubtotal, AdjustmentRequest{false, true, 1000}).ok());  // +10 %
     EXPECT_EQ(open()->totalCents(), 1540);
-    ASSERT_TRUE(run(kind().pay, 1, std::int64_t{1000}, std::string("primeira")).ok());
+    ASSERT_TRUE(run(document::pay, 1, std::int64_t{1000}, std::string("primeira")).ok());
     EXPECT_EQ(open()->phase, ReceiptPhase::Paying);
     expectRefused(Code::PaymentIncomplete, kind().close);
-    ASSERT_TRUE(run(kind().pay, 2, std::int64_t{1000}, std::string()).ok());
+    ASSERT_TRUE(run(document::pay, 2, std::int64_t{1000}, std::string()).ok());
     EXPECT_EQ(open()->phase, ReceiptPhase::Paid);
     ASSERT_TRUE(run(kind().close).ok());
 
@@ -211,15 +202,15 @@ TEST_P(DocumentEngineTest, WholeFlowFromOpenToClose) {
 TEST_P(DocumentEngineTest, NoDocumentOpen) {
     std::int64_t total = 0;
     expectRefused(Code::InvalidForState, kind().sell, std::int64_t{100});
-    expectRefused(Code::InvalidForState, kind().subtotal, total);
-    expectRefused(Code::InvalidForState, kind().adjustItem, kDiscount100);
-    expectRefused(Code::InvalidForState, kind().adjustSubtotal, kDiscount100);
-    expectRefused(Code::InvalidForState, kind().pay, 1, std::int64_t{100}, std::string());
+    expectRefused(Code::InvalidForState, document::subtotal, total);
+    expectRefused(Code::InvalidForState, document::adjustItem, kDiscount100);
+    expectRefused(Code::InvalidForState, document::adjustSubtotal, kDiscount100);
+    expectRefused(Code::InvalidForState, document::pay, 1, std::int64_t{100}, std::string());
     expectRefused(Code::InvalidForState, kind().close);
-    expectRefused(Code::NoItemToCancel, kind().cancelItem, 1);
-    expectRefused(Code::NoItemToCancel, kind().cancelLastItem);
-    expectRefused(kind().noDiscountToCancel, kind().cancelItemAdjustment, true);
-    expectRefused(kind().noSurchargeToCancel, kind().cancelSubtotalAdjustment, false);
+    expectRefused(Code::NoItemToCancel, document::cancelItem, 1);
+    expectRefused(Code::NoItemToCancel, document::cancelLastItem);
+    expectRefused(kind().noDiscountToCancel, document::cancelItemAdjustment, true);
+    expectRefused(kind().noSurchargeToCancel, document::cancelSubtotalAdjustment, false);
     expectRefused(kind().nothingToCancel, kind().cancel);
 }
 
@@ -229,9 +220,9 @@ TEST_P(DocumentEngineTest, AnotherDocumentOpenTakesPrecedence) {
     std::int64_t total = 0;
     expectRefused(Code::InvalidForDocument, kind().open);
     expectRefused(Code::InvalidForDocument, kind().sell, std::int64_t{100});
-    expectRefused(Code::InvalidForDocument, kind().subtotal, total);
-    expectRefused(Code::InvalidForDocument, kind().cancelLastItem);
-    expectRefused(Code::InvalidForDocument, kind().cancelSubtotalAdjustment, true);
+    expectRefused(Code::InvalidForDocument, document::subtotal, total);
+    expectRefused(Code::InvalidForDocument, document::cancelLastItem);
+    expectRefused(Code::InvalidForDocument, document::cancelSubtotalAdjustment, true);
     expectRefused(Code::InvalidForDocument, kind().cancel);
     EXPECT_EQ(state.document, other.document);
 }
@@ -239,27 +230,27 @@ TEST_P(DocumentEngineTest, AnotherDocumentOpenTakesPrecedence) {
 TEST_P(DocumentEngineTest, BeforeAnyItem) {
     ASSERT_TRUE(run(kind().open).ok());
     std::int64_t total = 0;
-    expectRefused(Code::BeforeItems, kind().subtotal, total);
-    expectRefused(Code::BeforeItems, kind().adjustItem, kDiscount100);
-    expectRefused(kind().onlyAfterSubtotal, kind().adjustSubtotal, kDiscount100);
-    expectRefused(kind().onlyAfterSubtotal, kind().pay, 1, std::int64_t{100}, std::string());
+    expectRefused(Code::BeforeItems, document::subtotal, total);
+    expectRefused(Code::BeforeItems, document::adjustItem, kDiscount100);
+    expectRefused(kind().onlyAfterSubtotal, document::adjustSubtotal, kDiscount100);
+    expectRefused(kind().onlyAfterSubtotal, document::pay, 1, std::int64_t{100}, std::string());
     expectRefused(Code::BeforePayments, kind().close);
-    expectRefused(Code::NoItemToCancel, kind().cancelLastItem);
+    expectRefused(Code::NoItemToCancel, document::cancelLastItem);
 }
 
 TEST_P(DocumentEngineTest, AfterTheSubtotal) {
     subtotalled({1000});
     expectRefused(kind().onlyWhileSelling, kind().sell, std::int64_t{100});
-    expectRefused(kind().onlyWhileSelling, kind().adjustItem, kDiscount100);
-    expectRefused(kind().onlyWhileSelling, kind().cancelItem, 1);
-    expectRefused(kind().onlyWhileSelling, kind().cancelLastItem);
-    ASSERT_TRUE(run(kind().adjustSubtotal, kDiscount100).ok());
-    expectRefused(kind().onlyWhileSelling, kind().cancelItemAdjustment, true);
-    expectRefused(kind().paymentMethodNotFound, kind().pay, 99, std::int64_t{100}, std::string());
-    expectRefused(Code::InvalidPaidValue, kind().pay, 1, std::int64_t{0}, std::string());
+    expectRefused(kind().onlyWhileSelling, document::adjustItem, kDiscount100);
+    expectRefused(kind().onlyWhileSelling, document::cancelItem, 1);
+    expectRefused(kind().onlyWhileSelling, document::cancelLastItem);
+    ASSERT_TRUE(run(document::adjustSubtotal, kDiscount100).ok());
+    expectRefused(kind().onlyWhileSelling, document::cancelItemAdjustment, true);
+    expectRefused(kind().paymentMethodNotFound, document::pay, 99, std::int64_t{100}, std::string());
+    expectRefused(Code::InvalidPaidValue, document::pay, 1, std::int64_t{0}, std::string());
     const std::size_t before = printed.size();
     std::int64_t total = 0;
-    ASSERT_TRUE(run(kind().subtotal, total).ok());  // again: the amount due, nothing printed
+    ASSERT_TRUE(run(document::subtotal, total).ok());  // again: the amount due, nothing printed
     EXPECT_EQ(total, 900);
     EXPECT_EQ(printed.size(), before);
 }
@@ -267,9 +258,9 @@ TEST_P(DocumentEngineTest, AfterTheSubtotal) {
 TEST_P(DocumentEngineTest, AfterFullPayment) {
     paid({1000});
     expectRefused(Code::AfterPayments, kind().sell, std::int64_t{100});
-    expectRefused(Code::AfterPayments, kind().adjustSubtotal, kSurcharge100);
-    expectRefused(Code::AfterPayments, kind().cancelSubtotalAdjustment, true);
-    expectRefused(Code::PaymentFinished, kind().pay, 1, std::int64_t{100}, std::string());
+    expectRefused(Code::AfterPayments, document::adjustSubtotal, kSurcharge100);
+    expectRefused(Code::AfterPayments, document::cancelSubtotalAdjustment, true);
+    expectRefused(Code::PaymentFinished, document::pay, 1, std::int64_t{100}, std::string());
     expectRefused(Code::PaymentFinished, kind().cancel);
     EXPECT_TRUE(open().has_value());
 }
@@ -277,55 +268,55 @@ TEST_P(DocumentEngineTest, AfterFullPayment) {
 // Each kind's first refusals of an adjustment: nothing, too much, a second one.
 TEST_P(DocumentEngineTest, AdjustmentsRefused) {
     openAndSell({1000});
-    expectRefused(kind().nullAdjustment, kind().adjustItem, AdjustmentRequest{true, false, 0});
-    expectRefused(kind().nullAdjustment, kind().adjustItem,
+    expectRefused(kind().nullAdjustment, document::adjustItem, AdjustmentRequest{true, false, 0});
+    expectRefused(kind().nullAdjustment, document::adjustItem,
                   AdjustmentRequest{true, true, 1});  // 0,01 % of 10,00
-    expectRefused(kind().adjustmentRefused, kind().adjustItem, AdjustmentRequest{true, false, 1000});
-    expectRefused(kind().adjustmentRefused, kind().adjustItem, AdjustmentRequest{true, true, 15'000});
-    expectRefused(kind().adjustmentRefused, kind().adjustItem,
+    expectRefused(kind().adjustmentRefused, document::adjustItem, AdjustmentRequest{true, false, 1000});
+    expectRefused(kind().adjustmentRefused, document::adjustItem, AdjustmentRequest{true, true, 15'000});
+    expectRefused(kind().adjustmentRefused, document::adjustItem,
                   AdjustmentRequest{false, false, 10'000'000'000});
-    ASSERT_TRUE(run(kind().adjustItem, AdjustmentRequest{true, true, 5'000}).ok());
+    ASSERT_TRUE(run(document::adjustItem, AdjustmentRequest{true, true, 5'000}).ok());
     EXPECT_EQ(open()->itemsNetCents(), 500);
-    expectRefused(kind().adjustmentDone, kind().adjustItem, kSurcharge100);
+    expectRefused(kind().adjustmentDone, document::adjustItem, kSurcharge100);
     std::int64_t total = 0;
-    ASSERT_TRUE(run(kind().subtotal, total).ok());
-    ASSERT_TRUE(run(kind().adjustSubtotal, kSurcharge100).ok());
-    expectRefused(kind().adjustmentDone, kind().adjustSubtotal, kDiscount100);
+    ASSERT_TRUE(run(document::subtotal, total).ok());
+    ASSERT_TRUE(run(document::adjustSubtotal, kSurcharge100).ok());
+    expectRefused(kind().adjustmentDone, document::adjustSubtotal, kDiscount100);
 }
 
 TEST_P(DocumentEngineTest, CancellingAdjustments) {
     openAndSell({1000});
-    ASSERT_TRUE(run(kind().adjustItem, kDiscount100).ok());
-    expectRefused(kind().noSurchargeToCancel, kind().cancelItemAdjustment, false);
-    ASSERT_TRUE(run(kind().cancelItemAdjustment, true).ok());
+    ASSERT_TRUE(run(document::adjustItem, kDiscount100).ok());
+    expectRefused(kind().noSurchargeToCancel, document::cancelItemAdjustment, false);
+    ASSERT_TRUE(run(document::cancelItemAdjustment, true).ok());
     EXPECT_EQ(open()->itemsNetCents(), 1000);
-    expectRefused(kind().noDiscountToCancel, kind().cancelItemAdjustment, true);
-    expectRefused(kind().onlyAfterSubtotal, kind().cancelSubtotalAdjustment, false);
+    expectRefused(kind().noDiscountToCancel, document::cancelItemAdjustment, true);
+    expectRefused(kind().onlyAfterSubtotal, document::cancelSubtotalAdjustment, false);
 
     std::int64_t total = 0;
-    ASSERT_TRUE(run(kind().subtotal, total).ok());
-    ASSERT_TRUE(run(kind().adjustSubtotal, kSurcharge100).ok());
-    expectRefused(kind().noDiscountToCancel, kind().cancelSubtotalAdjustment, true);
-    ASSERT_TRUE(run(kind().cancelSubtotalAdjustment, false).ok());
+    ASSERT_TRUE(run(document::subtotal, total).ok());
+    ASSERT_TRUE(run(document::adjustSubtotal, kSurcharge100).ok());
+    expectRefused(kind().noDiscountToCancel, document::cancelSubtotalAdjustment, true);
+    ASSERT_TRUE(run(document::cancelSubtotalAdjustment, false).ok());
     EXPECT_EQ(open()->totalCents(), 1000);
-    ASSERT_TRUE(run(kind().adjustSubtotal, kDiscount100).ok());  // a new one may follow
+    ASSERT_TRUE(run(document::adjustSubtotal, kDiscount100).ok());  // a new one may follow
     EXPECT_EQ(open()->totalCents(), 900);
 }
 
 TEST_P(DocumentEngineTest, CancellingItems) {
     openAndSell({1000, 500});
-    ASSERT_TRUE(run(kind().adjustItem, kSurcharge100).ok());
-    expectRefused(Code::InvalidItemNumber, kind().cancelItem, 3);
-    expectRefused(Code::InvalidItemNumber, kind().cancelItem, 0);
-    ASSERT_TRUE(run(kind().cancelLastItem).ok());  // the item's surcharge goes with it
+    ASSERT_TRUE(run(document::adjustItem, kSurcharge100).ok());
+    expectRefused(Code::InvalidItemNumber, document::cancelItem, 3);
+    expectRefused(Code::InvalidItemNumber, document::cancelItem, 0);
+    ASSERT_TRUE(run(document::cancelLastItem).ok());  // the item's surcharge goes with it
     EXPECT_EQ(open()->itemsNetCents(), 1000);
-    expectRefused(kind().lastItemAlreadyCancelled, kind().cancelLastItem);
-    expectRefused(kind().itemAlreadyCancelled, kind().cancelItem, 2);
-    ASSERT_TRUE(run(kind().cancelItem, 1).ok());
+    expectRefused(kind().lastItemAlreadyCancelled, document::cancelLastItem);
+    expectRefused(kind().itemAlreadyCancelled, document::cancelItem, 2);
+    ASSERT_TRUE(run(document::cancelItem, 1).ok());
     EXPECT_EQ(open()->itemsNetCents(), 0);
     EXPECT_EQ(state.day.totals.cancelledCents, kind().countsCancellations ? 1500 : 0);
     std::int64_t total = 0;
-    expectRefused(Code::NullTotal, kind().subtotal, total);
+    expectRefused(Code::NullTotal, document::subtotal, total);
 }
 
 TEST_P(DocumentEngineTest, CancelTheOpenDocumentThenTheClosedOne) {
@@ -345,7 +336,7 @@ TEST_P(DocumentEngineTest, CancelTheOpenDocumentThenTheClosedOne) {
 
 TEST_P(DocumentEngineTest, PaymentPastTheAmountField) {
     subtotalled({1000});
-    const CallResult result = run(kind().pay, 1, std::int64_t{10'000'000'000}, std::string());
+    const CallResult result = run(document::pay, 1, std::int64_t{10'000'000'000}, std::string());
     EXPECT_EQ(result.code, kind().takesHugePayment ? Code::Ok : Code::InvalidPaidValue);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CashMovementCommands.h"
+#include "DocumentEngine.h"
 #include "ReceiptCommands.h"
 
 namespace zavro::emu {
@@ -40,10 +41,10 @@ CallResult sellThenSurcharge(Change& change, std::int64_t surcharge) {
     if (auto sold = receipt::sellItem(change, item(100)); !sold.ok()) {
         return sold;
     }
-    if (auto summed = receipt::subtotal(change, total); !summed.ok()) {
+    if (auto summed = document::subtotal(change, kFiscalReceiptRules, total); !summed.ok()) {
         return summed;
     }
-    return receipt::adjustSubtotal(change, {false, false, surcharge});
+    return document::adjustSubtotal(change, kFiscalReceiptRules, {false, false, surcharge});
 }
 
 const LimitCase kCases[] = {
@@ -81,9 +82,9 @@ TEST(TotalizerLimitTest, ChangeOfTheDayCannotOverflow) {
     Change change{state, 0, {}, std::nullopt, {}};
     std::int64_t total = 0;
     ASSERT_TRUE(receipt::sellItem(change, item(100)).ok());
-    ASSERT_TRUE(receipt::subtotal(change, total).ok());
-    EXPECT_EQ(receipt::pay(change, 1, 111, "").code, ExecutionCode::ValueTooLarge);
-    EXPECT_TRUE(receipt::pay(change, 1, 110, "").ok());
+    ASSERT_TRUE(document::subtotal(change, kFiscalReceiptRules, total).ok());
+    EXPECT_EQ(document::pay(change, kFiscalReceiptRules, 1, 111, "").code, ExecutionCode::ValueTooLarge);
+    EXPECT_TRUE(document::pay(change, kFiscalReceiptRules, 1, 110, "").ok());
 }
 
 TEST(TotalizerLimitTest, CashMovementCannotOverflowItsTotalizer) {

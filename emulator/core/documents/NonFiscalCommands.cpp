@@ -120,38 +120,6 @@ CallResult sellItem(Change& change, int totalizerIndex, std::int64_t cents) {
     return CallResult::success();
 }
 
-CallResult subtotal(Change& change, std::int64_t& totalCents) {
-    return document::subtotal(change, kRules, totalCents);
-}
-
-CallResult adjustItem(Change& change, const AdjustmentRequest& request) {
-    return document::adjustItem(change, kRules, request);
-}
-
-CallResult adjustSubtotal(Change& change, const AdjustmentRequest& request) {
-    return document::adjustSubtotal(change, kRules, request);
-}
-
-CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::string& description) {
-    return document::pay(change, kRules, methodIndex, cents, description);
-}
-
-CallResult cancelItem(Change& change, int number) {
-    return document::cancelItem(change, kRules, number);
-}
-
-CallResult cancelLastItem(Change& change) {
-    return document::cancelLastItem(change, kRules);
-}
-
-CallResult cancelItemAdjustment(Change& change, bool discount) {
-    return document::cancelItemAdjustment(change, kRules, discount);
-}
-
-CallResult cancelSubtotalAdjustment(Change& change, bool discount) {
-    return document::cancelSubtotalAdjustment(change, kRules, discount);
-}
-
 CallResult cancel(Change& change) {
     if (change.state.document == OpenDocument::None) {
         return cancelClosed(change);

@@ -184,36 +184,12 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     return CallResult::success();
 }
 
-CallResult subtotal(Change& change, std::int64_t& totalCents) {
-    return document::subtotal(change, kRules, totalCents);
-}
-
-CallResult adjustItem(Change& change, const AdjustmentRequest& request) {
-    return document::adjustItem(change, kRules, request);
-}
-
-CallResult adjustSubtotal(Change& change, const AdjustmentRequest& request) {
-    return document::adjustSubtotal(change, kRules, request);
-}
-
-CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::string& description) {
-    return document::pay(change, kRules, methodIndex, cents, description);
-}
-
 CallResult cancel(Change& change) {
     if (change.state.document == OpenDocument::None) {
         return cancelLastReceipt(change);
     }
     Found receipt = document::findCancellable(change.state, kRules);
     return receipt ? cancelOpenReceipt(change, *receipt) : receipt.failure();
-}
-
-CallResult cancelItem(Change& change, int number) {
-    return document::cancelItem(change, kRules, number);
-}
-
-CallResult cancelLastItem(Change& change) {
-    return document::cancelLastItem(change, kRules);
 }
 
 CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMilli) {
@@ -248,14 +224,6 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
         "cancelamento parcial item " + zeroPadded(item.number, 3) + " " + formatQuantity(quantityMilli),
         -cents);
     return CallResult::success();
-}
-
-CallResult cancelItemAdjustment(Change& change, bool discount) {
-    return document::cancelItemAdjustment(change, kRules, discount);
-}
-
-CallResult cancelSubtotalAdjustment(Change& change, bool discount) {
-    return document::cancelSubtotalAdjustment(change, kRules, discount);
 }
 
 CallResult setMessage(Change& change, const std::vector<std::string>& lines) {

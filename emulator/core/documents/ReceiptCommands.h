@@ -34,19 +34,12 @@ struct AdjustmentRequest {
 
 namespace receipt {
 
+// What the fiscal receipt does its own way; the steps it shares with the non-fiscal one are the
+// document engine's (DocumentEngine.h), run under kFiscalReceiptRules.
 CallResult open(Change& change, const Consumer& consumer);
 CallResult sellItem(Change& change, const ItemSale& sale);
-// Ends the item phase, as the printer's subtotal key does, and gives the amount due.
-CallResult subtotal(Change& change, std::int64_t& totalCents);
-CallResult adjustItem(Change& change, const AdjustmentRequest& request);
-CallResult adjustSubtotal(Change& change, const AdjustmentRequest& request);
-CallResult pay(Change& change, int methodIndex, std::int64_t cents, const std::string& description);
 CallResult cancel(Change& change);
-CallResult cancelItem(Change& change, int number);
-CallResult cancelLastItem(Change& change);
 CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMilli);
-CallResult cancelItemAdjustment(Change& change, bool discount);
-CallResult cancelSubtotalAdjustment(Change& change, bool discount);
 CallResult setMessage(Change& change, const std::vector<std::string>& lines);
 CallResult close(Change& change, std::int64_t& totalCents);
 
