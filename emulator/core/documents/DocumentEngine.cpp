@@ -1,6 +1,7 @@
 #include "DocumentEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DecimalText.h"
 #include "TapeLayout.h"
@@ -104,6 +105,23 @@ std::string adjustmentLabel(bool discount) {
 }
 
 }  // namespace
+
+CallResult checkCanOpen(const DeviceState& state) {
+    if (state.document != OpenDocument::None) {
+        return fail(ExecutionCode::InvalidForDocument);
+    }
+    return state.day.open ? CallResult::success() : fail(ExecutionCode::DayClosed);
+}
+
+Receipt& start(DeviceState& state, const DocumentRules& rules, const Consumer& consumer) {
+    Receipt receipt;
+    receipt.coo = ++state.counters.coo;
+    receipt.consumerId = consumer.id;
+    receipt.consumerName = consumer.name;
+    receipt.consumerAddress = consumer.address;
+    state.document = rules.document;
+    return (state.*rules.slot).emplace(std::move(receipt));
+}
 
 Found find(DeviceState& state, const DocumentRules& rules, ExecutionCode whenNone) {
     std::optional<Receipt>& slot = state.*rules.slot;

@@ -25,6 +25,11 @@ Found findPaid(DeviceState& state, const DocumentRules& rules);
 // Open and not yet fully paid, so it may still be cancelled.
 Found findCancellable(DeviceState& state, const DocumentRules& rules);
 
+// A new document needs the day open and no other document open.
+CallResult checkCanOpen(const DeviceState& state);
+// Takes the next COO and puts a new document of this kind, for this consumer, in its slot.
+Receipt& start(DeviceState& state, const DocumentRules& rules, const Consumer& consumer);
+
 CallResult checkItemNumber(const Receipt& receipt, const DocumentRules& rules, int number);
 // Refuses what would push the gross sales or the GT past their fields, counting the surcharges
 // the receipt will add when it closes.

@@ -72,21 +72,11 @@ CallResult checkSale(const NonFiscalTotalizer* totalizer, const Receipt& receipt
 
 CallResult open(Change& change, const Consumer& consumer) {
     DeviceState& state = change.state;
-    if (state.document != OpenDocument::None) {
-        return fail(ExecutionCode::InvalidForDocument);
+    if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
+        return refused;
     }
-    if (!state.day.open) {
-        return fail(ExecutionCode::DayClosed);
-    }
-    ++state.counters.coo;
+    document::start(state, kRules, consumer);
     ++state.counters.gnf;
-    Receipt receipt;
-    receipt.coo = state.counters.coo;
-    receipt.consumerId = consumer.id;
-    receipt.consumerName = consumer.name;
-    receipt.consumerAddress = consumer.address;
-    state.nonFiscal = receipt;
-    state.document = OpenDocument::NonFiscalReceipt;
     printDocumentHeader(change, "COMPROVANTE NAO-FISCAL");
     for (const auto* line : {&consumer.id, &consumer.name, &consumer.address}) {
         if (!line->empty()) {

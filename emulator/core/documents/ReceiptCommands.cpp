@@ -115,25 +115,14 @@ CallResult checkSale(const DeviceState& state, const Receipt& receipt, const Ite
 
 CallResult open(Change& change, const Consumer& consumer) {
     DeviceState& state = change.state;
-    if (state.document != OpenDocument::None) {
-        return fail(ExecutionCode::InvalidForDocument);
-    }
-    if (!state.day.open) {
-        return fail(ExecutionCode::DayClosed);
+    if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
+        return refused;
     }
     if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
         return fail(ExecutionCode::FiscalMemoryFull);
     }
-    ++state.counters.coo;
-    ++state.counters.ccf;
-    Receipt receipt;
-    receipt.coo = state.counters.coo;
-    receipt.ccf = state.counters.ccf;
-    receipt.consumerId = consumer.id;
-    receipt.consumerName = consumer.name;
-    receipt.consumerAddress = consumer.address;
-    state.receipt = receipt;
-    state.document = OpenDocument::FiscalReceipt;
+    Receipt& receipt = document::start(state, kRules, consumer);
+    receipt.ccf = ++state.counters.ccf;
     printDocumentHeader(change, "CUPOM FISCAL");
     if (!consumer.id.empty()) {
         change.print("CPF/CNPJ consumidor: " + consumer.id);
