@@ -1,6 +1,7 @@
 // The serial port and the status query: codes, the closed port, and changes made by the control tool.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ControlPanel.h"
@@ -134,6 +135,33 @@ TEST_F(PortTest, ControlToolChangesAreSeenAtTheNextCall) {
     EXPECT_NE(ZAVRO_Fiscal_Cancelar_Ultimo_Item(), 0);
     EXPECT_EQ(readStatus().execution, 0x0302u);
     EXPECT_EQ(readStatus().printer, 0x2000u);
+}
+
+// The status query answers from memory while nobody else has committed; whatever the program did
+// last, a change by the control tool right after it is in the very next answer.
+struct LastCallCase {
+    const char* name;
+    std::function<void()> call;
+};
+
+const LastCallCase kLastCalls[] = {
+    {"sale", [] { ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"100", 2, u"Ta", 1); }},
+    {"status_query", [] { readStatus(); }},
+    {"refused_command", [] { ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1); }},
+    {"reading", [] { ZAVRO_Serial_Obter_Estado_Com(); }},
+};
+
+TEST_F(PortTest, ControlToolChangeRightAfterAnyCallIsInTheNextStatus) {
+    openReceiptWithItem();
+    for (const auto& last : kLastCalls) {
+        SCOPED_TRACE(last.name);
+        last.call();
+        changePrinter([](auto& p) { p.paperOut = true; });
+        EXPECT_EQ(readStatus().printer & 0x0008u, 0x0008u);
+        last.call();
+        changePrinter([](auto& p) { p.paperOut = false; });
+        EXPECT_EQ(readStatus().printer & 0x0008u, 0x0000u);
+    }
 }
 
 TEST_F(PortTest, BrokenLinkMakesTheStatusQueryFail) {

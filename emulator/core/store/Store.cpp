@@ -81,10 +81,13 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
 }
 
 bool Store::setUp(std::string& error) {
-    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=FULL") || !prepare()) {
+    const std::string journalMode = singleText(db_, "PRAGMA journal_mode=WAL");
+    if (journalMode.empty() || !execute("PRAGMA synchronous=FULL") || !prepare()) {
         error = "cannot set up the store: " + std::string(sqlite3_errmsg(db_));
         return false;
     }
+    // Only a write-ahead log has the shared header; elsewhere every look asks SQLite.
+    sharedHeader_ = journalMode == "wal";
     return true;
 }
 
@@ -223,12 +226,31 @@ bool Store::begin() {
     if (!begin_.run()) {
         return false;
     }
-    transactionVersion_ = dataVersion();
+    // Under the write lock the header holds still; unchanged since seen, so is the data version.
+    beginHeader_ = sharedHeader();
+    const bool unchanged = seen_ && beginHeader_ && *beginHeader_ == *seen_;
+    transactionVersion_ = unchanged ? dataVersion_ : dataVersion();
     return true;
 }
 
+std::optional<WalIndexHeader> Store::sharedHeader() {
+    return sharedHeader_ ? readWalIndexHeader(db_) : std::nullopt;
+}
+
+bool Store::nobodyCommittedSinceSeen() {
+    const auto now = sharedHeader();
+    return seen_ && now && *now == *seen_;
+}
+
+// The header is read before the data version: what is then loaded is at least as new as it.
 bool Store::reloadIfChanged(DeviceState& state) {
-    return !changedElsewhere() || loadCommitted(state);
+    if (nobodyCommittedSinceSeen()) {
+        return true;
+    }
+    const auto header = sharedHeader();
+    const bool current = !changedElsewhere() || loadCommitted(state);
+    seen_ = current ? header : std::nullopt;
+    return current;
 }
 
 bool Store::restore(DeviceState& state) {
@@ -250,8 +272,11 @@ bool Store::loadCommitted(DeviceState& state) {
 }
 
 bool Store::commit() {
+    // Nothing another process committed before this change began was left unread.
+    const bool wasCurrent = transactionVersion_ == dataVersion_;
     if (commit_.run()) {
         transactionVersion_ = -1;
+        seen_ = headerAfterCommit(wasCurrent);
         if (rows_) {
             rows_->committed();
         }
@@ -261,9 +286,22 @@ bool Store::commit() {
     return false;
 }
 
+// The held state is what this connection just committed, and nobody has committed since.
+std::optional<WalIndexHeader> Store::headerAfterCommit(bool wasCurrent) {
+    const auto after = sharedHeader();
+    if (!wasCurrent || !after || !beginHeader_) {
+        return std::nullopt;
+    }
+    if (*after == *beginHeader_ || isOwnCommitLatest(*beginHeader_, *after)) {
+        return after;
+    }
+    return std::nullopt;
+}
+
 void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
+    seen_.reset();
     tapeEnd_ = -1;
     if (rows_) {  // none yet while a first-layout store is being moved
         rows_->rolledBack();

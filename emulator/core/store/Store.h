@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "FiscalMemoryRecord.h"
 #include "SqliteStatement.h"
 #include "StateRows.h"
+#include "WalIndexHeader.h"
 
 namespace zavro::emu {
 
@@ -39,11 +41,13 @@ class Store {
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // True when another process committed since the last call; cheap, reads shared memory only.
+    // True when another process committed since the last look (inside a change: before it began).
     bool changedElsewhere();
 
     bool load(DeviceState& state);
-    // Outside a transaction: loads again only when another process changed the store.
+    // Outside a transaction: loads again only when another process changed the store. While
+    // nobody has committed since the held state was last known current, this reads shared memory
+    // only, with no transaction.
     bool reloadIfChanged(DeviceState& state);
     // After a rollback: gives `state` what the file holds, from memory when that is still known.
     bool restore(DeviceState& state);
@@ -83,6 +87,9 @@ class Store {
     bool heldIsCurrent();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
+    std::optional<WalIndexHeader> sharedHeader();
+    bool nobodyCommittedSinceSeen();
+    std::optional<WalIndexHeader> headerAfterCommit(bool wasCurrent);
 
     sqlite3* db_ = nullptr;
     std::int64_t dataVersion_ = -1;
@@ -90,6 +97,11 @@ class Store {
     std::int64_t transactionVersion_ = -1;  // the data version when the open change began
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
+    // The log's header when the held state was last known to be what the store holds, with
+    // dataVersion_ what the data version then was; nullopt when that is not known.
+    bool sharedHeader_ = false;
+    std::optional<WalIndexHeader> seen_;
+    std::optional<WalIndexHeader> beginHeader_;  // read under the write lock of the open change
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement begin_;
