@@ -26,7 +26,9 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void run(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     void insertRow() { run("INSERT INTO t VALUES(1)"); }
     std::optional<WalIndexHeader> header() { return readWalIndexHeader(db_); }
 
@@ -75,16 +77,14 @@ struct CommitCase {
 
 const CommitCase kCommitCases[] = {
     {"nobody_else", [](Connection&) {}, [](Connection&) {}, true},
-    {"another_reads_and_checkpoints_after",
-     [](Connection&) {},
+    {"another_reads_and_checkpoints_after", [](Connection&) {},
      [](Connection& other) {
          other.run("SELECT count(*) FROM t");
          other.run("PRAGMA wal_checkpoint(PASSIVE)");
      },
      true},
     {"another_commits_after", [](Connection&) {}, [](Connection& other) { other.insertRow(); }, false},
-    {"another_starts_the_log_over_after",
-     [](Connection&) {},
+    {"another_starts_the_log_over_after", [](Connection&) {},
      [](Connection& other) {
          other.run("PRAGMA wal_checkpoint(RESTART)");
          other.insertRow();
@@ -92,10 +92,8 @@ const CommitCase kCommitCases[] = {
      false},
     // Our own commit starts the log over: it cannot be told from someone else's, so it is not
     // vouched for and the next look asks SQLite.
-    {"ours_starts_the_log_over",
-     [](Connection& other) { other.run("PRAGMA wal_checkpoint(RESTART)"); },
-     [](Connection&) {},
-     false},
+    {"ours_starts_the_log_over", [](Connection& other) { other.run("PRAGMA wal_checkpoint(RESTART)"); },
+     [](Connection&) {}, false},
 };
 
 class OwnCommitTest : public WalIndexHeaderTest, public ::testing::WithParamInterface<CommitCase> {};
