@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "FrameWriteVfs.h"
 #include "StoreLayout.h"
 
 namespace zavro::emu {
@@ -66,7 +67,7 @@ Store::~Store() {
 std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool create, std::string& error) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK) {
         error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;

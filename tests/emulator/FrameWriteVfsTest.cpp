@@ -1,0 +1,174 @@
+// The store's disk layer: a log frame's header is held back and joined to its page, yet the file
+// always ends up with what SQLite wrote, in order, before anything else looks at it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FrameWriteVfs.h"
+#include "TempFolder.h"
+
+namespace {
+
+using namespace zavro::emu;
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A log file opened through the layer the way SQLite opens one, next to an empty database file.
+class RawLog {
+  public:
+    explicit RawLog(const std::filesystem::path& folder)
+        : database_((folder / "store.sqlite").string()),
+          vfs_(sqlite3_vfs_find(frameWriteVfsName())),
+          memory_(static_cast<std::size_t>(vfs_->szOsFile) / sizeof(std::max_align_t) + 1) {
+        std::ofstream(database_).flush();
+        name_ = sqlite3_create_filename(database_.c_str(), (database_ + "-journal").c_str(),
+                                        (database_ + "-wal").c_str(), 0, nullptr);
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_WAL;
+        open_ = vfs_->xOpen(vfs_, sqlite3_filename_wal(name_), file(), flags, nullptr) == SQLITE_OK;
+    }
+    ~RawLog() {
+        close();
+        sqlite3_free_filename(name_);
+    }
+    RawLog(const RawLog&) = delete;
+    RawLog& operator=(const RawLog&) = delete;
+
+    bool opened() const { return open_; }
+    sqlite3_file* file() { return reinterpret_cast<sqlite3_file*>(memory_.data()); }
+    const sqlite3_io_methods& methods() { return *file()->pMethods; }
+    std::filesystem::path path() const { return database_ + "-wal"; }
+    void close() {
+        if (open_) {
+            methods().xClose(file());
+            open_ = false;
+        }
+    }
+
+  private:
+    std::string database_;
+    sqlite3_vfs* vfs_;
+    std::vector<std::max_align_t> memory_;
+    sqlite3_filename name_ = nullptr;
+    bool open_ = false;
+};
+
+const std::string kHeader(24, 'h');
+const std::string kPage(1024, 'p');
+
+struct HeldCase {
+    const char* name;
+    std::function<void(RawLog&)> next;  // what follows a frame header written at offset 32
+    std::string expected;               // the whole file afterwards, read from outside
+};
+
+std::string at32(const std::string& text) {
+    return std::string(32, 'w') + text;
+}
+
+const HeldCase kHeldCases[] = {
+    {"its_page", [](RawLog& log) { log.methods().xWrite(log.file(), kPage.data(), 1024, 56); },
+     at32(kHeader + kPage)},
+    {"a_flush", [](RawLog& log) { log.methods().xSync(log.file(), SQLITE_SYNC_FULL); }, at32(kHeader)},
+    {"a_write_elsewhere", [](RawLog& log) { log.methods().xWrite(log.file(), "x", 1, 0); },
+     "x" + std::string(31, 'w') + kHeader},
+    {"a_read",
+     [](RawLog& log) {
+         std::string back(24, '\0');
+         EXPECT_EQ(log.methods().xRead(log.file(), back.data(), 24, 32), SQLITE_OK);
+         EXPECT_EQ(back, kHeader);
+     },
+     at32(kHeader)},
+    {"its_size",
+     [](RawLog& log) {
+         sqlite3_int64 size = 0;
+         log.methods().xFileSize(log.file(), &size);
+         EXPECT_EQ(size, 56);
+     },
+     at32(kHeader)},
+    {"a_truncation", [](RawLog& log) { log.methods().xTruncate(log.file(), 40); },
+     at32(kHeader.substr(0, 8))},
+    {"closing", [](RawLog& log) { log.close(); }, at32(kHeader)},
+};
+
+class HeldHeaderTest : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldHeaderTest, IsWrittenBeforeWhateverFollows) {
+    TempFolder folder;
+    RawLog log(folder.path());
+    ASSERT_TRUE(log.opened());
+    const std::string logHeader(32, 'w');
+    ASSERT_EQ(log.methods().xWrite(log.file(), logHeader.data(), 32, 0), SQLITE_OK);
+    ASSERT_EQ(log.methods().xWrite(log.file(), kHeader.data(), 24, 32), SQLITE_OK);
+    GetParam().next(log);
+    EXPECT_EQ(fileText(log.path()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Follows, HeldHeaderTest, ::testing::ValuesIn(kHeldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void run(sqlite3* db, const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+std::string single(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Commits through the layer by a process that dies without closing: plain SQLite finds every one
+// of them in the log it left, frames and checksums intact, small rows and rows over many pages.
+TEST(FrameWriteVfsTest, ALogLeftByADeadWriterIsWhatPlainSQLiteWouldHaveWritten) {
+    TempFolder folder;
+    const std::string store = (folder.path() / "store.sqlite").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(store.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK ||
+            sqlite3_exec(db,
+                         "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                         "PRAGMA wal_autocheckpoint=50; CREATE TABLE t(n INTEGER, body TEXT)",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            ::_exit(2);
+        }
+        for (int n = 1; n <= 300; ++n) {
+            const std::string sql = "INSERT INTO t VALUES(" + std::to_string(n) + ", printf('%.*c', " +
+                                    std::to_string(n % 7 == 0 ? 5000 : 20) + ", 'x'))";
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                ::_exit(3);
+            }
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_GT(std::filesystem::file_size(store + "-wal"), 0u) << "the log was left as it was";
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(single(db, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(single(db, "SELECT count(*) || ' ' || sum(n) || ' ' || sum(length(body)) FROM t"),
+              "300 45150 " + std::to_string(42 * 5000 + 258 * 20));
+    run(db, "INSERT INTO t VALUES(301, 'after')");
+    sqlite3_close_v2(db);
+}
+
+}  // namespace
