@@ -1,6 +1,6 @@
 // What the emulator's sale is measured against, in databases on the same disk as its store:
-// the bare durable SQLite commit of one small row (WAL, synchronous=FULL), and the least a sale
-// can cost with one row per thing.
+// the bare durable SQLite commit of one small row (WAL, synchronous=FULL), and what the sale's
+// rows cost in plain SQLite.
 #pragma once
 
 #include <sqlite3.h>
@@ -26,7 +26,8 @@ class BareCommit {
 
 // One transaction of one small row in each of three tables (the item, the totals, the journal
 // entry), in pages of 1 KiB like the store's, its line appended to a tape file, then the status
-// query's data_version read: the least a sale can cost with one row per thing.
+// query's data_version read, all through plain SQLite: the sale's rows without the library's own
+// work (and without its frame joining or its look at the log's header).
 class SaleShapedCommit {
   public:
     SaleShapedCommit();
