@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -62,58 +63,96 @@ class RawLog {
     bool open_ = false;
 };
 
-const std::string kHeader(24, 'h');
+const std::string kLogHeader(32, 'w');
+const std::string kFrameHeader(24, '\0');  // commit size 0: a frame of a commit still going on
 const std::string kPage(1024, 'p');
+const std::string kWritten = kLogHeader + kFrameHeader + kPage;
+
+std::string commitFrameHeader() {
+    std::string header(24, '\0');
+    header[7] = 3;  // the database's size in pages after the commit
+    return header;
+}
+
+void write(RawLog& log, const std::string& bytes, sqlite3_int64 offset) {
+    ASSERT_EQ(log.methods().xWrite(log.file(), bytes.data(), static_cast<int>(bytes.size()), offset),
+              SQLITE_OK);
+}
 
 struct HeldCase {
     const char* name;
-    std::function<void(RawLog&)> next;  // what follows a frame header written at offset 32
+    std::function<void(RawLog&)> next;  // what follows the log's header and one frame, end to end
     std::string expected;               // the whole file afterwards, read from outside
 };
 
-std::string at32(const std::string& text) {
-    return std::string(32, 'w') + text;
-}
-
 const HeldCase kHeldCases[] = {
-    {"its_page", [](RawLog& log) { log.methods().xWrite(log.file(), kPage.data(), 1024, 56); },
-     at32(kHeader + kPage)},
-    {"a_flush", [](RawLog& log) { log.methods().xSync(log.file(), SQLITE_SYNC_FULL); }, at32(kHeader)},
-    {"a_write_elsewhere", [](RawLog& log) { log.methods().xWrite(log.file(), "x", 1, 0); },
-     "x" + std::string(31, 'w') + kHeader},
+    {"a_flush", [](RawLog& log) { log.methods().xSync(log.file(), SQLITE_SYNC_FULL); }, kWritten},
+    {"a_write_elsewhere",
+     [](RawLog& log) {
+         write(log, "x", 0);
+         log.methods().xSync(log.file(), SQLITE_SYNC_FULL);
+     },
+     "x" + kWritten.substr(1)},
     {"a_read",
      [](RawLog& log) {
-         std::string back(24, '\0');
-         EXPECT_EQ(log.methods().xRead(log.file(), back.data(), 24, 32), SQLITE_OK);
-         EXPECT_EQ(back, kHeader);
+         std::string back(1024, '\0');
+         EXPECT_EQ(log.methods().xRead(log.file(), back.data(), 1024, 56), SQLITE_OK);
+         EXPECT_EQ(back, kPage);
      },
-     at32(kHeader)},
+     kWritten},
     {"its_size",
      [](RawLog& log) {
          sqlite3_int64 size = 0;
          log.methods().xFileSize(log.file(), &size);
-         EXPECT_EQ(size, 56);
+         EXPECT_EQ(size, 1080);
      },
-     at32(kHeader)},
-    {"a_truncation", [](RawLog& log) { log.methods().xTruncate(log.file(), 40); },
-     at32(kHeader.substr(0, 8))},
-    {"closing", [](RawLog& log) { log.close(); }, at32(kHeader)},
+     kWritten},
+    {"a_truncation", [](RawLog& log) { log.methods().xTruncate(log.file(), 40); }, kWritten.substr(0, 40)},
+    {"closing", [](RawLog& log) { log.close(); }, kWritten},
+    // The last frame of a commit: in the file at once, before SQLite publishes the commit.
+    {"a_commit_frame",
+     [](RawLog& log) {
+         write(log, commitFrameHeader(), 1080);
+         write(log, kPage, 1104);
+     },
+     kWritten + commitFrameHeader() + kPage},
+    // More than the layer holds at once: written as it goes, in order.
+    {"a_long_run",
+     [](RawLog& log) {
+         for (int frame = 0; frame < 400; ++frame) {
+             write(log, kFrameHeader, 1080 + frame * 1048);
+             write(log, kPage, 1104 + frame * 1048);
+         }
+         log.methods().xSync(log.file(), SQLITE_SYNC_FULL);
+     },
+     [] {
+         std::string all = kWritten;
+         for (int frame = 0; frame < 400; ++frame) {
+             all += kFrameHeader + kPage;
+         }
+         return all;
+     }()},
 };
 
-class HeldHeaderTest : public ::testing::TestWithParam<HeldCase> {};
+class HeldWritesTest : public ::testing::TestWithParam<HeldCase> {};
 
-TEST_P(HeldHeaderTest, IsWrittenBeforeWhateverFollows) {
+TEST_P(HeldWritesTest, AreInTheFileBeforeWhateverFollows) {
     TempFolder folder;
     RawLog log(folder.path());
     ASSERT_TRUE(log.opened());
-    const std::string logHeader(32, 'w');
-    ASSERT_EQ(log.methods().xWrite(log.file(), logHeader.data(), 32, 0), SQLITE_OK);
-    ASSERT_EQ(log.methods().xWrite(log.file(), kHeader.data(), 24, 32), SQLITE_OK);
+    write(log, kLogHeader, 0);
+    write(log, kFrameHeader, 32);
+    write(log, kPage, 56);
     GetParam().next(log);
-    EXPECT_EQ(fileText(log.path()), GetParam().expected);
+    const std::string written = fileText(log.path());
+    const auto differ =
+        std::mismatch(written.begin(), written.end(), GetParam().expected.begin(), GetParam().expected.end());
+    EXPECT_TRUE(written == GetParam().expected)
+        << written.size() << " bytes written, " << GetParam().expected.size()
+        << " expected, first difference at " << (differ.first - written.begin());
 }
 
-INSTANTIATE_TEST_SUITE_P(Follows, HeldHeaderTest, ::testing::ValuesIn(kHeldCases),
+INSTANTIATE_TEST_SUITE_P(Follows, HeldWritesTest, ::testing::ValuesIn(kHeldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 void run(sqlite3* db, const std::string& sql) {
@@ -133,18 +172,21 @@ std::string single(sqlite3* db, const char* sql) {
 
 // Commits through the layer by a process that dies without closing: plain SQLite finds every one
 // of them in the log it left, frames and checksums intact, small rows and rows over many pages.
-TEST(FrameWriteVfsTest, ALogLeftByADeadWriterIsWhatPlainSQLiteWouldHaveWritten) {
+// Without a flush at each commit (synchronous=NORMAL) the layer's own writing is all there is.
+class DeadWriterTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DeadWriterTest, LeavesALogPlainSQLiteReadsWhole) {
     TempFolder folder;
     const std::string store = (folder.path() / "store.sqlite").string();
     const pid_t child = ::fork();
     if (child == 0) {
         sqlite3* db = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const std::string setUp =
+            std::string("PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=") + GetParam() +
+            "; PRAGMA wal_autocheckpoint=50; CREATE TABLE t(n INTEGER, body TEXT)";
         if (sqlite3_open_v2(store.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK ||
-            sqlite3_exec(db,
-                         "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                         "PRAGMA wal_autocheckpoint=50; CREATE TABLE t(n INTEGER, body TEXT)",
-                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             ::_exit(2);
         }
         for (int n = 1; n <= 300; ++n) {
@@ -170,5 +212,8 @@ TEST(FrameWriteVfsTest, ALogLeftByADeadWriterIsWhatPlainSQLiteWouldHaveWritten) 
     run(db, "INSERT INTO t VALUES(301, 'after')");
     sqlite3_close_v2(db);
 }
+
+INSTANTIATE_TEST_SUITE_P(Synchronous, DeadWriterTest, ::testing::Values("FULL", "NORMAL"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -10,16 +10,20 @@ namespace {
 
 constexpr const char* kLayerName = "zavro-frame-write";
 constexpr int kFrameHeaderSize = 24;
-constexpr int kLargestPage = 65536;
+constexpr int kCommitSizeAt = 4;  // in a frame header: the database's size after a commit, else 0
+constexpr int kFirstRunCapacity = 8192;
+constexpr int kMostHeld = 64 * 1024;  // a longer run (a big change) is written as it goes; the unix
+                                      // layer writes at most 128 KiB in one call
 
 // In the memory SQLite gives an open log file: this first, the unix layer's own file right after.
 struct LogFile {
-    sqlite3_file base;     // what SQLite calls through
-    sqlite3_file* real;    // the unix layer's file
-    unsigned char* frame;  // header and page joined, allocated at the first join
-    sqlite3_int64 heldOffset;
-    int heldLength;  // 0, or the size of the frame header held back
-    unsigned char held[kFrameHeaderSize];
+    sqlite3_file base;   // what SQLite calls through
+    sqlite3_file* real;  // the unix layer's file
+    unsigned char* run;  // writes held back, end to end
+    int runCapacity;
+    int runLength;
+    sqlite3_int64 runOffset;
+    bool commitHeaderHeld;  // the last write held is the header of a commit's last frame
 };
 
 sqlite3_vfs* unixLayer = nullptr;
@@ -36,82 +40,105 @@ const sqlite3_io_methods& realMethods(sqlite3_file* file) {
     return *realFile(file)->pMethods;
 }
 
-int writeHeld(LogFile* file) {
-    if (file->heldLength == 0) {
+bool isCommitFrameHeader(const void* data, int amount) {
+    if (amount != kFrameHeaderSize) {
+        return false;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(data) + kCommitSizeAt;
+    return (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
+}
+
+int writeRun(LogFile* file) {
+    if (file->runLength == 0) {
         return SQLITE_OK;
     }
-    const int length = file->heldLength;
-    file->heldLength = 0;
-    return file->real->pMethods->xWrite(file->real, file->held, length, file->heldOffset);
+    const int length = file->runLength;
+    file->runLength = 0;
+    file->commitHeaderHeld = false;
+    return file->real->pMethods->xWrite(file->real, file->run, length, file->runOffset);
 }
 
-int writeJoined(LogFile* file, const void* page, int amount) {
-    if (file->frame == nullptr) {
-        file->frame = static_cast<unsigned char*>(sqlite3_malloc(kFrameHeaderSize + kLargestPage));
-        if (file->frame == nullptr) {
-            const int held = writeHeld(file);
-            return held != SQLITE_OK ? held
-                                     : file->real->pMethods->xWrite(file->real, page, amount,
-                                                                    file->heldOffset + kFrameHeaderSize);
-        }
+bool roomFor(LogFile* file, int amount) {
+    const int needed = file->runLength + amount;
+    if (needed > kMostHeld) {
+        return false;
     }
-    std::memcpy(file->frame, file->held, kFrameHeaderSize);
-    std::memcpy(file->frame + kFrameHeaderSize, page, static_cast<std::size_t>(amount));
-    file->heldLength = 0;
-    return file->real->pMethods->xWrite(file->real, file->frame, kFrameHeaderSize + amount, file->heldOffset);
+    if (needed <= file->runCapacity) {
+        return true;
+    }
+    int capacity = file->runCapacity == 0 ? kFirstRunCapacity : file->runCapacity;
+    while (capacity < needed) {
+        capacity *= 2;
+    }
+    auto* grown = static_cast<unsigned char*>(sqlite3_realloc(file->run, capacity));
+    if (grown == nullptr) {
+        return false;
+    }
+    file->run = grown;
+    file->runCapacity = capacity;
+    return true;
 }
 
+// Held while it continues the run; the run goes to the file once a commit's last frame is whole,
+// so a commit's frames are in the file when SQLite tells the others about them, flushed or not.
 int logWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     LogFile* file = logFile(f);
-    if (file->heldLength == 0 && amount == kFrameHeaderSize) {
-        std::memcpy(file->held, data, kFrameHeaderSize);
-        file->heldOffset = offset;
-        file->heldLength = kFrameHeaderSize;
-        return SQLITE_OK;
+    if (file->runLength != 0 && offset != file->runOffset + file->runLength) {
+        const int written = writeRun(file);
+        if (written != SQLITE_OK) {
+            return written;
+        }
     }
-    if (file->heldLength != 0 && offset == file->heldOffset + kFrameHeaderSize && amount <= kLargestPage) {
-        return writeJoined(file, data, amount);
+    if (!roomFor(file, amount)) {
+        const int written = writeRun(file);
+        return written != SQLITE_OK ? written : realMethods(f).xWrite(realFile(f), data, amount, offset);
     }
-    const int held = writeHeld(file);
-    return held != SQLITE_OK ? held : realMethods(f).xWrite(realFile(f), data, amount, offset);
+    if (file->runLength == 0) {
+        file->runOffset = offset;
+    }
+    std::memcpy(file->run + file->runLength, data, static_cast<std::size_t>(amount));
+    file->runLength += amount;
+    const bool commitEnds = file->commitHeaderHeld;
+    file->commitHeaderHeld = isCommitFrameHeader(data, amount);
+    return commitEnds ? writeRun(file) : SQLITE_OK;
 }
 
 // Everything that reads, sizes, flushes or ends the file sees what is held written first.
 int logClose(sqlite3_file* f) {
     LogFile* file = logFile(f);
-    writeHeld(file);  // a frame never finished: SQLite's recovery ignores it, as it would without us
-    sqlite3_free(file->frame);
-    file->frame = nullptr;
+    writeRun(file);  // frames of no commit: SQLite's recovery ignores them, as it would without us
+    sqlite3_free(file->run);
+    file->run = nullptr;
     return realMethods(f).xClose(realFile(f));
 }
 
 int logRead(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xRead(realFile(f), data, amount, offset);
 }
 
 int logTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xTruncate(realFile(f), size);
 }
 
 int logSync(sqlite3_file* f, int flags) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xSync(realFile(f), flags);
 }
 
 int logFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xFileSize(realFile(f), size);
 }
 
 int logFileControl(sqlite3_file* f, int op, void* argument) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xFileControl(realFile(f), op, argument);
 }
 
 int logFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** pages) {
-    const int held = writeHeld(logFile(f));
+    const int held = writeRun(logFile(f));
     return held != SQLITE_OK ? held : realMethods(f).xFetch(realFile(f), offset, amount, pages);
 }
 
@@ -185,9 +212,11 @@ int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     }
     LogFile* file = logFile(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
-    file->frame = nullptr;
-    file->heldOffset = 0;
-    file->heldLength = 0;
+    file->run = nullptr;
+    file->runCapacity = 0;
+    file->runLength = 0;
+    file->runOffset = 0;
+    file->commitHeaderHeld = false;
     const int opened = unixLayer->xOpen(unixLayer, name, file->real, flags, outFlags);
     const bool whole =
         opened == SQLITE_OK && file->real->pMethods != nullptr && file->real->pMethods->iVersion >= 3;
