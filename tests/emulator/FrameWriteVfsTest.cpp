@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FrameWriteVfs.h"
+#include "SqliteStatement.h"
 #include "TempFolder.h"
 
 namespace {
@@ -159,17 +160,6 @@ void run(sqlite3* db, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
 }
 
-std::string single(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    std::string value;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    return value;
-}
-
 // Commits through the layer by a process that dies without closing: plain SQLite finds every one
 // of them in the log it left, frames and checksums intact, small rows and rows over many pages.
 // Without a flush at each commit (synchronous=NORMAL) the layer's own writing is all there is.
@@ -206,8 +196,8 @@ TEST_P(DeadWriterTest, LeavesALogPlainSQLiteReadsWhole) {
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(single(db, "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(single(db, "SELECT count(*) || ' ' || sum(n) || ' ' || sum(length(body)) FROM t"),
+    EXPECT_EQ(singleText(db, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(singleText(db, "SELECT count(*) || ' ' || sum(n) || ' ' || sum(length(body)) FROM t"),
               "300 45150 " + std::to_string(42 * 5000 + 258 * 20));
     run(db, "INSERT INTO t VALUES(301, 'after')");
     sqlite3_close_v2(db);

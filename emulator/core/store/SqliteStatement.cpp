@@ -67,4 +67,9 @@ std::string SqliteStatement::text(int column) const {
     return bytes == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
+std::string singleText(sqlite3* db, std::string_view sql) {
+    SqliteStatement query(db, sql);
+    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
+}
+
 }  // namespace zavro::emu

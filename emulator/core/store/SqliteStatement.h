@@ -36,4 +36,7 @@ class SqliteStatement {
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// The first column of the first row a query gives, or empty when it gives none.
+std::string singleText(sqlite3* db, std::string_view sql);
+
 }  // namespace zavro::emu

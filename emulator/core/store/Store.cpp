@@ -18,11 +18,6 @@ std::int64_t singleInteger(sqlite3* db, const char* sql, std::int64_t fallback) 
     return query.step() == SQLITE_ROW ? query.integer(0) : fallback;
 }
 
-std::string singleText(sqlite3* db, const char* sql) {
-    SqliteStatement query(db, sql);
-    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
-}
-
 // Every row the printer keeps is small, and a sale changes one in each of three tables: with pages of
 // 1 KiB each page the commit writes (and checksums, and flushes) is a quarter of the default.
 // Set before the first table; a store made with other pages keeps them.
@@ -229,8 +224,7 @@ bool Store::begin() {
     }
     // Under the write lock the header holds still; unchanged since seen, so is the data version.
     beginHeader_ = sharedHeader();
-    const bool unchanged = seen_ && beginHeader_ && *beginHeader_ == *seen_;
-    transactionVersion_ = unchanged ? dataVersion_ : dataVersion();
+    transactionVersion_ = isSeen(beginHeader_) ? dataVersion_ : dataVersion();
     return true;
 }
 
@@ -238,17 +232,17 @@ std::optional<WalIndexHeader> Store::sharedHeader() {
     return sharedHeader_ ? readWalIndexHeader(db_) : std::nullopt;
 }
 
-bool Store::nobodyCommittedSinceSeen() {
-    const auto now = sharedHeader();
-    return seen_ && now && *now == *seen_;
+// Nobody has committed since the held state was last known current.
+bool Store::isSeen(const std::optional<WalIndexHeader>& header) const {
+    return seen_ && header && *header == *seen_;
 }
 
 // The header is read before the data version: what is then loaded is at least as new as it.
 bool Store::reloadIfChanged(DeviceState& state) {
-    if (nobodyCommittedSinceSeen()) {
+    const auto header = sharedHeader();
+    if (isSeen(header)) {
         return true;
     }
-    const auto header = sharedHeader();
     const bool current = !changedElsewhere() || loadCommitted(state);
     seen_ = current ? header : std::nullopt;
     return current;

@@ -88,7 +88,7 @@ class Store {
     std::int64_t currentVersion();
     std::int64_t dataVersion();
     std::optional<WalIndexHeader> sharedHeader();
-    bool nobodyCommittedSinceSeen();
+    bool isSeen(const std::optional<WalIndexHeader>& header) const;
     std::optional<WalIndexHeader> headerAfterCommit(bool wasCurrent);
 
     sqlite3* db_ = nullptr;
@@ -97,9 +97,9 @@ class Store {
     std::int64_t transactionVersion_ = -1;  // the data version when the open change began
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
+    bool sharedHeader_ = false;  // the store is in WAL mode: the log's header can be read
     // The log's header when the held state was last known to be what the store holds, with
     // dataVersion_ what the data version then was; nullopt when that is not known.
-    bool sharedHeader_ = false;
     std::optional<WalIndexHeader> seen_;
     std::optional<WalIndexHeader> beginHeader_;  // read under the write lock of the open change
     std::unique_ptr<StateRows> rows_;

@@ -33,11 +33,6 @@ INSERT INTO totals(key, cents) SELECT 'GT', value FROM counters WHERE name = 'GT
 DELETE FROM counters WHERE name = 'GT';
 )sql";
 
-std::string singleText(sqlite3* db, const char* sql) {
-    SqliteStatement query(db, sql);
-    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
-}
-
 bool readSections(sqlite3* db, Layout1Sections& sections, Counters& counters) {
     SqliteStatement readSections(db, "SELECT name, body FROM sections");
     int rc = SQLITE_OK;
