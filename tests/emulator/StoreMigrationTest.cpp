@@ -1,6 +1,6 @@
 // Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
-// among the counters) open in the current one with everything carried over; one that cannot be moved
-// is refused and left as it was.
+// among the counters; the third: counters that could be removed) open in the current one with
+// everything carried over; one that cannot be moved is refused and left as it was.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -41,6 +41,7 @@ class StoreMigrationTest : public InterfaceTest {
     // cancelled), and a receipt left open with a consumer, two items and an item discount.
     void placeFirstLayoutStore(bool withTape) { placeStore("layout1", withTape); }
     // The second-layout store: the first one opened by the second emulator, one more item sold.
+    // The third-layout store: the second one opened by the third emulator, one more item sold.
     void placeStore(const std::string& layout, bool withTape) {
         std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
         if (withTape) {
@@ -51,7 +52,8 @@ class StoreMigrationTest : public InterfaceTest {
     void expectRecordsGuarded() {
         for (const char* forbidden :
              {"DELETE FROM journal", "UPDATE journal SET body = ''",
-              "UPDATE counters SET value = 0 WHERE name = 'COO'",
+              "UPDATE counters SET value = 0 WHERE name = 'COO'", "DELETE FROM counters WHERE name = 'CRZ'",
+              "INSERT OR REPLACE INTO counters VALUES('COO', 0)",
               "UPDATE totals SET cents = 0 WHERE key = 'GT'", "DELETE FROM totals WHERE key = 'GT'",
               "UPDATE totals SET key = 'old' WHERE key = 'GT'", "DELETE FROM fiscal_memory"}) {
             sqlite3* db = nullptr;
@@ -70,7 +72,7 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
     // answer as the first emulator answered for this very store.
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "3");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
@@ -98,7 +100,7 @@ TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout2", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout2-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "3");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
     EXPECT_EQ(singleText(store(), "SELECT cents FROM totals WHERE key = 'GT'"), "10627");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM sqlite_master WHERE name = 'day_totals'"), "0");
@@ -115,6 +117,21 @@ TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
     EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000010727");
 }
 
+TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
+    placeStore("layout3", true);
+    openPort();
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout3-tape.txt"));
+    expectRecordsGuarded();
+    // Counters still move up: the receipt closes and the next one takes the next COO.
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"9000", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000006 CCF:000004");
+}
+
 struct LayoutDamage {
     const char* name;
     const char* layout;  // the fixture it is done to, and the version it must keep
@@ -128,6 +145,8 @@ const LayoutDamage kLayoutDamages[] = {
     {"first_a_table_of_the_new_layout_in_the_way", "1", "CREATE TABLE documents(x)"},
     {"second_day_totals_missing", "2", "DROP TABLE day_totals"},
     {"second_a_table_of_the_new_layout_in_the_way", "2", "CREATE TABLE totals(x)"},
+    {"third_a_trigger_of_the_new_layout_in_the_way", "3",
+     "CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters BEGIN SELECT 1; END"},
 };
 
 TEST_F(StoreMigrationTest, EarlierLayoutStoreThatCannotBeMovedIsRefusedUntouched) {

@@ -217,12 +217,19 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
         ASSERT_TRUE(store->commit());
     }
     EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'CRZ'"), SQLITE_OK);
+    EXPECT_NE(rawWrite("DELETE FROM counters WHERE name = 'CRZ'"), SQLITE_OK);
+    EXPECT_NE(rawWrite("INSERT OR REPLACE INTO counters VALUES('CRZ', 0)"), SQLITE_OK);
     EXPECT_NE(rawWrite("UPDATE totals SET cents = 0 WHERE key = 'GT'"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM totals"), SQLITE_OK);
     EXPECT_NE(rawWrite("UPDATE fiscal_memory SET gross = 0"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM fiscal_memory"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM journal"), SQLITE_OK);
-    EXPECT_EQ(open()->fiscalMemory(1, 1).size(), 1u);
+    auto store = open();
+    EXPECT_EQ(store->fiscalMemory(1, 1).size(), 1u);
+    DeviceState loaded;
+    ASSERT_TRUE(store->load(loaded));
+    EXPECT_EQ(loaded.counters.crz, 1);
+    EXPECT_EQ(loaded.counters.grandTotalCents, 350);
 }
 
 TEST_F(StoreTest, ACounterThatWouldGoDownFailsTheWholeSave) {

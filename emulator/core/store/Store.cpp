@@ -35,7 +35,7 @@ std::string layoutOf(sqlite3* db, std::string& error) {
     }
     std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
     if (version != layout::kCurrentVersion && version != layout::kFirstVersion &&
-        version != layout::kSecondVersion) {
+        version != layout::kSecondVersion && version != layout::kThirdVersion) {
         error = "the store has an unknown layout";
         return {};
     }
@@ -138,8 +138,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     if (version.empty() || !store->setUp(error)) {
         return nullptr;
     }
-    if ((version == layout::kFirstVersion && !store->migrateFromFirstLayout(error)) ||
-        (version == layout::kSecondVersion && !store->migrateFromSecondLayout(error))) {
+    if (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error)) {
         return nullptr;
     }
     if (!store->rows_) {
@@ -164,8 +163,7 @@ bool Store::writeFactoryState() {
     const std::string meta = std::string("INSERT INTO meta VALUES('magic','") + layout::kMagic +
                              "'),('schema','" + layout::kCurrentVersion + "');";
     if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kJournalTable) ||
-        !execute(layout::kStateTables) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
-        !execute(layout::kGrandTotalGuards) || !execute(meta.c_str())) {
+        !execute(layout::kStateTables) || !makeGuards() || !execute(meta.c_str())) {
         execute("ROLLBACK");
         return false;
     }
@@ -177,13 +175,17 @@ bool Store::writeFactoryState() {
     return true;
 }
 
+bool Store::makeGuards() {
+    return execute(layout::kGuards) && execute(layout::kCounterRemovalGuards) &&
+           execute(layout::kJournalGuards) && execute(layout::kGrandTotalGuards);
+}
+
 bool Store::factoryReset() {
     if (!begin()) {
         return false;
     }
     tapeEnd_ = -1;
-    if (!execute(layout::kWipe) || !execute(layout::kGuards) || !execute(layout::kJournalGuards) ||
-        !execute(layout::kGrandTotalGuards) || !rows_->saveWhole(DeviceState::factory()) || !commit()) {
+    if (!execute(layout::kWipe) || !makeGuards() || !rows_->saveWhole(DeviceState::factory()) || !commit()) {
         rollback();
         return false;
     }

@@ -80,8 +80,10 @@ class Store {
     bool prepare();
     bool execute(const char* sql);
     bool writeFactoryState();
-    bool migrateFromFirstLayout(std::string& error);
-    bool migrateFromSecondLayout(std::string& error);
+    bool makeGuards();
+    bool moveToCurrentLayout(std::string& error);
+    bool moveFirstLayout();
+    bool moveSecondLayout();
     bool markCurrentLayout();
     bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();

@@ -61,8 +61,22 @@ CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
   BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
 )sql";
 
-// Like the counters' guard, no trigger reads the table it guards: one that did would make SQLite copy
-// every multi-row write to the table into a temporary one first.
+// `INSERT OR REPLACE` deletes the row it replaces without firing delete triggers (unless the
+// connection turned recursive triggers on), so a counter also refuses an insert lower than the row
+// it would replace. That trigger reads the table; any insert trigger makes SQLite copy a multi-row
+// insert into a temporary table first, which is why the store writes counters one row at a time.
+const char* const kCounterRemovalGuards = R"sql(
+CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters
+  BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
+CREATE TRIGGER counters_never_replaced_lower BEFORE INSERT ON counters
+  WHEN NEW.value < (SELECT value FROM counters WHERE name = NEW.name)
+  BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
+)sql";
+
+// No trigger reads the totals, and none fires on an insert: a sale writes its totals in one
+// multi-row insert, which an insert trigger would send through a temporary table. So the GT, unlike
+// the counters, is not guarded against `INSERT OR REPLACE` by a connection without recursive
+// triggers.
 const char* const kGrandTotalGuards = R"sql(
 CREATE TRIGGER grand_total_never_decreases BEFORE UPDATE ON totals
   WHEN OLD.key = 'GT' AND (NEW.key <> 'GT' OR NEW.cents < OLD.cents)
@@ -82,6 +96,7 @@ const char* const kWipe = R"sql(
 DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
 DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
 DROP TRIGGER grand_total_never_decreases; DROP TRIGGER grand_total_never_removed;
+DROP TRIGGER counters_never_removed; DROP TRIGGER counters_never_replaced_lower;
 DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM totals;
 DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
 DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;

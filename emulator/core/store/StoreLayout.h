@@ -5,10 +5,12 @@ namespace zavro::emu::layout {
 
 inline constexpr const char* kMagic = "zavro-emu-store";
 // 1: the device state as text sections; 2: one table per kind of thing, one row per thing;
-// 3: the same, with the GT among the totals, so a sale writes one page less.
-inline constexpr const char* kCurrentVersion = "3";
+// 3: the same, with the GT among the totals, so a sale writes one page less; 4: the same, with
+// counters that cannot be removed or replaced by lower ones either.
+inline constexpr const char* kCurrentVersion = "4";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
+inline constexpr const char* kThirdVersion = "3";
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
@@ -18,6 +20,8 @@ extern const char* const kJournalTable;
 extern const char* const kStateTables;
 // Counters never go down; the fiscal memory is never changed once written.
 extern const char* const kGuards;
+// Nor is a counter removed, or replaced by a lower one.
+extern const char* const kCounterRemovalGuards;
 // Nor does the GT, which is kept among the totals.
 extern const char* const kGrandTotalGuards;
 // Nor is the journal.

@@ -1,5 +1,6 @@
-// Moves a store of an earlier layout to the current one: the first (the state as text sections) and
-// the second (rows, with the GT among the counters).
+// Moves a store of an earlier layout to the current one, in one transaction: the first (the state as
+// text sections), the second (rows, with the GT among the counters) and the third (rows, with
+// counters that could still be removed).
 #include <string>
 
 #include "Layout1Sections.h"
@@ -55,9 +56,9 @@ bool readSections(sqlite3* db, Layout1Sections& sections, Counters& counters) {
 
 }  // namespace
 
-bool Store::migrateFromFirstLayout(std::string& error) {
+bool Store::moveToCurrentLayout(std::string& error) {
     if (!begin()) {
-        error = "the store of the first layout cannot be locked: " + std::string(sqlite3_errmsg(db_));
+        error = "the store of an earlier layout cannot be locked: " + std::string(sqlite3_errmsg(db_));
         return false;
     }
     // Another process (the panel, a second program) may have moved it while this one waited.
@@ -65,63 +66,52 @@ bool Store::migrateFromFirstLayout(std::string& error) {
     if (version == layout::kCurrentVersion) {
         return commit();
     }
-    if (version == layout::kSecondVersion) {
-        return commit() && migrateFromSecondLayout(error);
-    }
-    Layout1Sections sections;
-    Counters counters;
-    if (!readSections(db_, sections, counters)) {
-        error = "the store of the first layout cannot be read: " + std::string(sqlite3_errmsg(db_));
-        rollback();
-        return false;
-    }
-    const DeviceState state = decodeLayout1(sections, counters);
-    // The first layout's meta, counters, fiscal memory and journal stay, with their rows.
-    bool ok = execute(layout::kStateTables);
-    rows_ = std::make_unique<StateRows>(db_);
-    ok = ok && execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
-         execute(layout::kJournalGuards) && rows_->saveWhole(state) && execute(layout::kGrandTotalGuards) &&
-         markCurrentLayout();
-    if (!ok) {
-        error = "the store of the first layout cannot be moved to the current one: " +
-                std::string(sqlite3_errmsg(db_));
+    // Each earlier layout goes straight to the current one; the counters' removal guards are the
+    // last step of every move, after the GT has left the counters.
+    const bool moved = (version == layout::kFirstVersion    ? moveFirstLayout()
+                        : version == layout::kSecondVersion ? moveSecondLayout()
+                                                            : version == layout::kThirdVersion) &&
+                       execute(layout::kCounterRemovalGuards) && markCurrentLayout();
+    if (!moved) {
+        error = "the store of layout " + version +
+                " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
         rows_.reset();
         return false;
     }
     if (!commit()) {
-        error = "the store of the first layout cannot be moved to the current one: the commit failed";
+        error = "the store of layout " + version + " cannot be moved to the current one: the commit failed";
         rows_.reset();
         return false;
     }
     return true;
+}
+
+// The sections are decoded and written as rows; meta, the counters, the fiscal memory and the
+// journal stay, with their rows.
+bool Store::moveFirstLayout() {
+    Layout1Sections sections;
+    Counters counters;
+    if (!readSections(db_, sections, counters)) {
+        return false;
+    }
+    const DeviceState state = decodeLayout1(sections, counters);
+    if (!execute(layout::kStateTables)) {
+        return false;
+    }
+    rows_ = std::make_unique<StateRows>(db_);
+    return execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
+           execute(layout::kJournalGuards) && rows_->saveWhole(state) && execute(layout::kGrandTotalGuards);
+}
+
+bool Store::moveSecondLayout() {
+    return execute(kGrandTotalAmongTotals) && execute(layout::kGrandTotalGuards);
 }
 
 bool Store::markCurrentLayout() {
     const std::string sql =
         std::string("UPDATE meta SET value = '") + layout::kCurrentVersion + "' WHERE key = 'schema'";
     return execute(sql.c_str());
-}
-
-bool Store::migrateFromSecondLayout(std::string& error) {
-    if (!begin()) {
-        error = "the store of the second layout cannot be locked: " + std::string(sqlite3_errmsg(db_));
-        return false;
-    }
-    if (singleText(db_, "SELECT value FROM meta WHERE key = 'schema'") == layout::kCurrentVersion) {
-        return commit();
-    }
-    if (!execute(kGrandTotalAmongTotals) || !execute(layout::kGrandTotalGuards) || !markCurrentLayout()) {
-        error = "the store of the second layout cannot be moved to the current one: " +
-                std::string(sqlite3_errmsg(db_));
-        rollback();
-        return false;
-    }
-    if (!commit()) {
-        error = "the store of the second layout cannot be moved to the current one: the commit failed";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace zavro::emu
