@@ -3,9 +3,11 @@
 // everything carried over; one that cannot be moved is refused and left as it was.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
@@ -130,6 +132,34 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
     EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000006 CCF:000004");
+}
+
+// Two programs open the same earlier store at once: the one that gets the write lock second finds
+// it already moved and opens it as it is. If this one reads the layout only after the other's
+// commit (a slow machine), it simply finds the current layout and the test still holds.
+TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpensAsItIs) {
+    placeStore("layout3", true);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int opened = -1;
+    std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // What the other program's move does: the counters' removal guards, then the new version.
+    EXPECT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters "
+                           "BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END; "
+                           "CREATE TRIGGER counters_never_replaced_lower BEFORE INSERT ON counters "
+                           "WHEN NEW.value < (SELECT value FROM counters WHERE name = NEW.name) "
+                           "BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END; "
+                           "UPDATE meta SET value = '4' WHERE key = 'schema'; COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    opener.join();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
+    expectRecordsGuarded();
 }
 
 struct LayoutDamage {
