@@ -82,6 +82,7 @@ class Store {
     bool writeFactoryState();
     bool makeGuards();
     bool moveToCurrentLayout(std::string& error);
+    bool moveTables(const std::string& version);
     bool moveFirstLayout();
     bool moveSecondLayout();
     bool markCurrentLayout();

@@ -66,13 +66,9 @@ bool Store::moveToCurrentLayout(std::string& error) {
     if (version == layout::kCurrentVersion) {
         return commit();
     }
-    // Each earlier layout goes straight to the current one; the counters' removal guards are the
-    // last step of every move, after the GT has left the counters.
-    const bool moved = (version == layout::kFirstVersion    ? moveFirstLayout()
-                        : version == layout::kSecondVersion ? moveSecondLayout()
-                                                            : version == layout::kThirdVersion) &&
-                       execute(layout::kCounterRemovalGuards) && markCurrentLayout();
-    if (!moved) {
+    // The counters' removal guards are the last step of every move, after the GT has left the
+    // counters.
+    if (!moveTables(version) || !execute(layout::kCounterRemovalGuards) || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -85,6 +81,17 @@ bool Store::moveToCurrentLayout(std::string& error) {
         return false;
     }
     return true;
+}
+
+// Each earlier layout goes straight to the current one's tables.
+bool Store::moveTables(const std::string& version) {
+    if (version == layout::kFirstVersion) {
+        return moveFirstLayout();
+    }
+    if (version == layout::kSecondVersion) {
+        return moveSecondLayout();
+    }
+    return version == layout::kThirdVersion;  // already the current tables
 }
 
 // The sections are decoded and written as rows; meta, the counters, the fiscal memory and the
