@@ -1,5 +1,6 @@
 #include "ExportTable.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "UnitDeclaracoesZavro.h"
@@ -17,6 +18,17 @@ std::int32_t callWith(std::int32_t (*function)(Args...), CallArguments& argument
 template <auto Function>
 std::int32_t invoke(CallArguments& arguments) {
     return callWith(Function, arguments);
+}
+
+// Waiting for a file sleeps for real, up to ten minutes: an input would spend its time asleep
+// and trip the fuzzer's timeout. A wait asked for is made no wait at all (a negative one is
+// still refused); the rest of the call runs as given.
+std::int32_t awaitFileWithoutWaiting(CallArguments& arguments) {
+    const char16_t* name = arguments.next<const char16_t*>();
+    const std::int32_t seconds = std::min(arguments.next<std::int32_t>(), 0);
+    const std::int32_t pollSeconds = arguments.next<std::int32_t>();
+    const std::int32_t removeFound = arguments.next<std::int32_t>();
+    return ZAVRO_Sys_Aguardar_Arquivo(name, seconds, pollSeconds, removeFound);
 }
 
 #define ZAVRO_EXPORT(name)      \
@@ -166,7 +178,7 @@ constexpr ExportEntry kExports[] = {
     ZAVRO_EXPORT(ZAVRO_Autenticar_Reimprimir),
     ZAVRO_EXPORT(ZAVRO_Sys_Informar_Handle_Janela),
     ZAVRO_EXPORT(ZAVRO_Sys_Atualizar_Janela),
-    ZAVRO_EXPORT(ZAVRO_Sys_Aguardar_Arquivo),
+    ExportEntry{"ZAVRO_Sys_Aguardar_Arquivo", &awaitFileWithoutWaiting},
     ZAVRO_EXPORT(ZAVRO_Sys_Bloquear_Entradas),
     ZAVRO_EXPORT(ZAVRO_Sys_Log),
     ZAVRO_EXPORT(ZAVRO_Display_Enviar_Texto),
