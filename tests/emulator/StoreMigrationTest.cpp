@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "StoreAnswers.h"
+#include "StoreLayout.h"
 
 namespace {
 
@@ -146,15 +148,10 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // What the other program's move does: the counters' removal guards, then the new version.
-    EXPECT_EQ(sqlite3_exec(other,
-                           "CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters "
-                           "BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END; "
-                           "CREATE TRIGGER counters_never_replaced_lower BEFORE INSERT ON counters "
-                           "WHEN NEW.value < (SELECT value FROM counters WHERE name = NEW.name) "
-                           "BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END; "
-                           "UPDATE meta SET value = '4' WHERE key = 'schema'; COMMIT",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    const std::string move = std::string(zavro::emu::layout::kCounterRemovalGuards) +
+                             "UPDATE meta SET value = '" + zavro::emu::layout::kCurrentVersion +
+                             "' WHERE key = 'schema'; COMMIT";
+    EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     opener.join();
     EXPECT_EQ(opened, 0);
