@@ -22,6 +22,9 @@ class SqliteStatement {
     bool valid() const { return statement_ != nullptr; }
     SqliteStatement& bind(int position, std::int64_t value);
     SqliteStatement& bind(int position, std::string_view value);
+    // Binds text without copying it, for the rows every sale writes: the text must stay as it is
+    // until the statement has run (run() and reset() let go of it).
+    SqliteStatement& bindLasting(int position, std::string_view value);
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step();

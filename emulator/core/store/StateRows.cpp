@@ -283,7 +283,7 @@ bool writeDocumentRows(sqlite3* db, const char* table, SqliteStatement& put, std
         if (i < heldSize && now[i] == held[i]) {
             continue;
         }
-        put.bind(1, slot).bind(2, static_cast<std::int64_t>(i));
+        put.bindLasting(1, slot).bind(2, static_cast<std::int64_t>(i));
         bind(put, now[i]);
         if (!put.run()) {
             return false;
@@ -295,10 +295,10 @@ bool writeDocumentRows(sqlite3* db, const char* table, SqliteStatement& put, std
 
 void bindItem(SqliteStatement& s, const ReceiptItem& item) {
     s.bind(3, item.number)
-        .bind(4, item.code)
-        .bind(5, item.description)
-        .bind(6, item.unit)
-        .bind(7, item.taxId)
+        .bindLasting(4, item.code)
+        .bindLasting(5, item.description)
+        .bindLasting(6, item.unit)
+        .bindLasting(7, item.taxId)
         .bind(8, item.quantityMilli)
         .bind(9, item.unitPriceMilli)
         .bind(10, item.grossCents)
@@ -401,6 +401,7 @@ bool StateRows::writeCounters(const DeviceState& state, bool whole) {
 // written by one statement.
 bool StateRows::writeTotals(const DeviceState& state, bool whole) {
     std::vector<std::pair<std::string, std::int64_t>> changed;
+    changed.reserve(kTotalsPerStatement);
     forEachTotal([&](const char* key, auto get) {
         const std::int64_t value = get(state);
         auto& held = get(held_);
@@ -447,7 +448,7 @@ bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>
         }
         for (std::size_t i = 0; i < count; ++i) {
             const auto& [key, cents] = rows[first + i];
-            put.bind(static_cast<int>(2 * i + 1), std::string_view(key))
+            put.bindLasting(static_cast<int>(2 * i + 1), key)
                 .bind(static_cast<int>(2 * i + 2), cents);
         }
         if (!put.run()) {

@@ -61,7 +61,10 @@ Store::~Store() {
 
 std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool create, std::string& error) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW;
+    // The library's calls come from one thread, one at a time, and the connection is the store's
+    // alone: SQLite's own lock around every use of it would only cost each call its time.
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW |
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK) {
         error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
@@ -324,7 +327,7 @@ bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::st
     const std::int64_t end = journalTapeEnd() + static_cast<std::int64_t>(text.size());
     if (!insertJournal_.bind(1, coo)
              .bind(2, static_cast<std::int64_t>(printedAt))
-             .bind(3, text)
+             .bindLasting(3, text)
              .bind(4, end)
              .run()) {
         return false;
