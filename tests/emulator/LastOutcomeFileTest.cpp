@@ -32,7 +32,8 @@ TEST_F(LastOutcomeFileTest, ReadsBackEachRecordedOutcome) {
     const CallResult cases[] = {
         CallResult::success(),
         CallResult::badField(7, ExecutionCode::ValueTooLarge, ParameterStatus::NoError),
-        CallResult::failure(static_cast<ExecutionCode>(0x0A22))};
+        CallResult::failure(static_cast<ExecutionCode>(0x0A22)),
+        CallResult::badField(12, static_cast<ExecutionCode>(0xBEEF), ParameterStatus::EmptyText)};
     for (const auto& recorded : cases) {
         outcome.record(recorded);
         const auto read = readLastOutcome(file);
@@ -41,6 +42,16 @@ TEST_F(LastOutcomeFileTest, ReadsBackEachRecordedOutcome) {
         EXPECT_EQ(read->parameter, recorded.parameter);
         EXPECT_EQ(read->field, recorded.field);
     }
+}
+
+// Other processes read the record: parameter status and field in two decimal digits, the code in
+// four upper-case hex digits, one line.
+TEST_F(LastOutcomeFileTest, RecordIsTheStatusTextsEightCharactersOnOneLine) {
+    const auto file = folder_ / kLastOutcomeFileName;
+    LastOutcomeFile(file).record(
+        CallResult::badField(9, static_cast<ExecutionCode>(0x0A2F), ParameterStatus::EmptyText));
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "06090A2F\n");
 }
 
 TEST_F(LastOutcomeFileTest, ALinkPlantedUnderTheNameIsReplacedNotWrittenThrough) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -16,9 +15,22 @@ namespace {
 
 constexpr std::size_t kRecordLength = 9;  // eight characters and a line break
 
+// Formatted by hand rather than with snprintf, which cost a sale more than the rest of the record.
 void formatRecord(const CallResult& outcome, char (&text)[16]) {
-    std::snprintf(text, sizeof text, "%02d%02d%04X\n", static_cast<int>(outcome.parameter) % 100,
-                  outcome.field % 100, static_cast<unsigned>(outcome.code) & 0xFFFFu);
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const auto twoDigits = [&](unsigned value, int at) {
+        value %= 100;
+        text[at] = static_cast<char>('0' + value / 10);
+        text[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    twoDigits(static_cast<unsigned>(outcome.parameter), 0);
+    twoDigits(static_cast<unsigned>(outcome.field), 2);
+    const unsigned code = static_cast<unsigned>(outcome.code) & 0xFFFFu;
+    for (int digit = 0; digit < 4; ++digit) {
+        text[4 + digit] = kHexDigits[(code >> (12 - 4 * digit)) & 0xFu];
+    }
+    text[8] = '\n';
+    text[9] = '\0';
 }
 
 }  // namespace

@@ -448,8 +448,7 @@ bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>
         }
         for (std::size_t i = 0; i < count; ++i) {
             const auto& [key, cents] = rows[first + i];
-            put.bindLasting(static_cast<int>(2 * i + 1), key)
-                .bind(static_cast<int>(2 * i + 2), cents);
+            put.bindLasting(static_cast<int>(2 * i + 1), key).bind(static_cast<int>(2 * i + 2), cents);
         }
         if (!put.run()) {
             return false;
