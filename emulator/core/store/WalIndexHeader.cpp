@@ -21,9 +21,13 @@ T fieldAt(const WalIndexHeader& header, std::size_t offset) {
     return value;
 }
 
+// Word by word, as the index's fields are 32-bit words on an aligned page: a quarter of the loads
+// of a byte-by-byte copy, on a path every call takes.
 void copyShared(const volatile unsigned char* from, WalIndexHeader& to) {
-    for (std::size_t i = 0; i < WalIndexHeader::kSize; ++i) {
-        to.bytes[i] = from[i];
+    const auto* words = reinterpret_cast<const volatile std::uint32_t*>(from);
+    for (std::size_t i = 0; i < WalIndexHeader::kSize / sizeof(std::uint32_t); ++i) {
+        const std::uint32_t word = words[i];
+        std::memcpy(to.bytes.data() + i * sizeof word, &word, sizeof word);
     }
 }
 

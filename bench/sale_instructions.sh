@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Instructions per sale (the library's two calls), per bare durable commit and per sale-shaped
+# commit, counted by callgrind: each is run for N and for 2N operations in a fresh folder, and the
+# difference is divided by N, so opening the store and the process's start drop out.
+#   bench/sale_instructions.sh [build folder, default build] [N, default 2000]
+# Needs valgrind. The count is user-space instructions only: the system calls' own cost is not in it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+count="${2:-2000}"
+loop="$build/bench/bench_sale_loop"
+[[ -x "$loop" ]] || { echo "missing $loop: build the project first" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is needed: apt-get install valgrind" >&2; exit 1; }
+
+scratch="$(mktemp -d "${ZAVRO_BENCH_DIR:-${TMPDIR:-/tmp}}/instructions.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+
+# Prints the instructions callgrind counted for one run in a folder of its own.
+instructions() {
+  local folder
+  folder="$(mktemp -d "$scratch/run.XXXXXX")"
+  ZAVRO_BENCH_DIR="$folder" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$loop" "$1" "$2" 2>&1 |
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+
+printf '%-12s %16s %8s\n' kind instr_per_op x_bare
+bare=0
+for kind in bare sale-shaped sale; do
+  once=$(instructions "$kind" "$count")
+  twice=$(instructions "$kind" $((2 * count)))
+  per=$(((twice - once) / count))
+  [[ $kind == bare ]] && bare=$per
+  printf '%-12s %16d %8s\n' "$kind" "$per" "$(awk -v a="$per" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')"
+done
