@@ -232,22 +232,36 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
     EXPECT_EQ(loaded.counters.grandTotalCents, 350);
 }
 
-TEST_F(StoreTest, ACounterThatWouldGoDownFailsTheWholeSave) {
-    auto store = open();
-    DeviceState state = DeviceState::factory();
-    state.counters.coo = 5;
-    ASSERT_TRUE(store->begin());
-    ASSERT_TRUE(store->save(state));
-    ASSERT_TRUE(store->commit());
-    state.counters.coo = 4;
-    state.day.open = true;
-    ASSERT_TRUE(store->begin());
-    EXPECT_FALSE(store->save(state));
-    store->rollback();
-    DeviceState loaded;
-    ASSERT_TRUE(store->load(loaded));
-    EXPECT_EQ(loaded.counters.coo, 5);
-    EXPECT_FALSE(loaded.day.open);
+// The library's own writes go through the same guards as anyone's: the GT, which the store writes
+// apart from the day's totals, as much as a counter.
+TEST_F(StoreTest, ACounterOrGrandTotalThatWouldGoDownFailsTheWholeSave) {
+    struct Case {
+        const char* name;
+        std::int64_t Counters::*member;
+    };
+    for (const Case& c : {Case{"COO", &Counters::coo}, Case{"GT", &Counters::grandTotalCents}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::string error;
+        auto store = Store::open(folder.path() / "printer.sqlite", error);
+        ASSERT_TRUE(store) << error;
+        DeviceState state = DeviceState::factory();
+        state.counters.*c.member = 5;
+        ASSERT_TRUE(store->begin());
+        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(store->commit());
+        state.counters.*c.member = 4;
+        state.day.open = true;
+        state.day.totals.grossCents = 100;
+        ASSERT_TRUE(store->begin());
+        EXPECT_FALSE(store->save(state));
+        store->rollback();
+        DeviceState loaded;
+        ASSERT_TRUE(store->load(loaded));
+        EXPECT_EQ(loaded.counters.*c.member, 5);
+        EXPECT_FALSE(loaded.day.open);
+        EXPECT_EQ(loaded.day.totals.grossCents, 0);
+    }
 }
 
 }  // namespace

@@ -179,12 +179,15 @@ void forEachDeviceValue(Visit&& visit) {
         "cheque.last_bank", [](auto& s) -> auto& { return s.cheque.lastBank; });
 }
 
+// The GT's key among the totals, the one row of them that the file guards.
+inline constexpr const char* kGrandTotalKey = "GT";
+
 // The rows of the totals table that are single amounts: the GT and the day's totals. Those by tax
 // rate and by totalizer have a row each.
 template <class Visit>
 void forEachTotal(Visit&& visit) {
     visit(
-        "GT", [](auto& s) -> auto& { return s.counters.grandTotalCents; });
+        kGrandTotalKey, [](auto& s) -> auto& { return s.counters.grandTotalCents; });
     visit(
         "gross", [](auto& s) -> auto& { return s.day.totals.grossCents; });
     visit(

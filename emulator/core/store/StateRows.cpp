@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -317,6 +318,8 @@ StateRows::StateRows(sqlite3* db)
       putDeviceValue_(
           db, "INSERT INTO device VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       dropTotal_(db, "DELETE FROM totals WHERE key = ?1"),
+      putGrandTotal_(
+          db, "INSERT INTO totals VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET cents = excluded.cents"),
       putCounter_(
           db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
       putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
@@ -397,16 +400,23 @@ bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     return true;
 }
 
-// A sale moves several totals at once (the GT, gross, the rate's total, items, lines): they are
-// written by one statement.
+// A sale moves several totals at once (the GT, gross, items, lines). The day's totals, which nothing
+// in the file guards, are replaced in one statement: that fires no trigger. The GT goes through
+// an upsert, so its guard checks this write too; one row of that costs what the guard costs, where
+// all of a sale's totals through it cost a sale an eighth of its instructions.
 bool StateRows::writeTotals(const DeviceState& state, bool whole) {
     std::vector<std::pair<std::string, std::int64_t>> changed;
     changed.reserve(kTotalsPerStatement);
+    std::optional<std::int64_t> grandTotal;
     forEachTotal([&](const char* key, auto get) {
         const std::int64_t value = get(state);
         auto& held = get(held_);
         if (whole || value != held) {
-            changed.emplace_back(key, value);
+            if (std::string_view(key) == kGrandTotalKey) {
+                grandTotal = value;
+            } else {
+                changed.emplace_back(key, value);
+            }
             held = value;
         }
     });
@@ -432,7 +442,8 @@ bool StateRows::writeTotals(const DeviceState& state, bool whole) {
                    [](const std::string& id) { return "tax." + id; }) &&
            collect(now.byTotalizerCents, held.byTotalizerCents,
                    [](int index) { return "nf." + std::to_string(index); }) &&
-           putTotals(changed);
+           putTotals(changed) &&
+           (!grandTotal || putGrandTotal_.bindLasting(1, kGrandTotalKey).bind(2, *grandTotal).run());
 }
 
 bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
@@ -440,11 +451,11 @@ bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>
         const std::size_t count = std::min(kTotalsPerStatement, rows.size() - first);
         SqliteStatement& put = putTotals_[count - 1];
         if (!put.valid()) {
-            std::string sql = "INSERT INTO totals VALUES(?, ?)";
+            std::string sql = "INSERT OR REPLACE INTO totals VALUES(?, ?)";
             for (std::size_t i = 1; i < count; ++i) {
                 sql += ", (?, ?)";
             }
-            put = SqliteStatement(db_, sql + " ON CONFLICT(key) DO UPDATE SET cents = excluded.cents");
+            put = SqliteStatement(db_, sql);
         }
         for (std::size_t i = 0; i < count; ++i) {
             const auto& [key, cents] = rows[first + i];

@@ -73,10 +73,10 @@ CREATE TRIGGER counters_never_replaced_lower BEFORE INSERT ON counters
   BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
 )sql";
 
-// No trigger reads the totals, and none fires on an insert: a sale writes its totals in one
-// multi-row insert, which an insert trigger would send through a temporary table. So the GT, unlike
-// the counters, is not guarded against `INSERT OR REPLACE` by a connection without recursive
-// triggers.
+// No trigger reads the totals, and none fires on an insert: a sale writes the day's totals in one
+// multi-row `INSERT OR REPLACE`, which an insert trigger would send through a temporary table. So
+// the GT, unlike the counters, is not guarded against `INSERT OR REPLACE` by a connection without
+// recursive triggers. The store writes the GT itself with an upsert, which its update guard checks.
 const char* const kGrandTotalGuards = R"sql(
 CREATE TRIGGER grand_total_never_decreases BEFORE UPDATE ON totals
   WHEN OLD.key = 'GT' AND (NEW.key <> 'GT' OR NEW.cents < OLD.cents)
