@@ -1,8 +1,9 @@
 // The sale's round trip, side by side with the bare durable commit it is measured against. The
 // contenders take turns in blocks of calls, in one run and on one disk, so a change in the
 // machine's speed touches them alike. Each first runs untimed until its write-ahead log has
-// reached its working size (SQLite folds the log back into the database at 1000 pages), so no
-// side is measured while its log file still grows.
+// reached its working size (plain SQLite folds the log back into the database at 1000 pages, the
+// emulator's store at 4000 pages of 1 KiB, three a sale), so no side is measured while its log file
+// still grows.
 #include <QAction>
 #include <QApplication>
 #include <functional>
@@ -100,7 +101,7 @@ void BM_SaleSideBySide(benchmark::State& state) {
     // Only the two library calls the click makes: the sale with the menu's sample arguments, then
     // the status query. What the library itself costs.
     contenders.emplace_back(
-        printer + " library calls of a sale", 400,
+        printer + " library calls of a sale", 1400,
         [&] {
             return ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
                                             u"Ta", 1) == 0 &&

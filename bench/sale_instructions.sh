@@ -2,12 +2,14 @@
 # Instructions per sale (the library's two calls), per bare durable commit and per sale-shaped
 # commit, counted by callgrind: each is run for N and for 2N operations in a fresh folder, and the
 # difference is divided by N, so opening the store and the process's start drop out.
-#   bench/sale_instructions.sh [build folder, default build] [N, default 2000]
+#   bench/sale_instructions.sh [build folder, default build] [N, default 4000]
+# N is large enough that both runs reach the store's log at its working size (4000 pages, three a
+# sale): over fewer, the first log still grows and a sale counts more than it costs later.
 # Needs valgrind. The count is user-space instructions only: the system calls' own cost is not in it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-count="${2:-2000}"
+count="${2:-4000}"
 loop="$build/bench/bench_sale_loop"
 [[ -x "$loop" ]] || { echo "missing $loop: build the project first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is needed: apt-get install valgrind" >&2; exit 1; }

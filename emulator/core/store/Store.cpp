@@ -23,6 +23,13 @@ std::int64_t singleInteger(sqlite3* db, const char* sql, std::int64_t fallback) 
 // Set before the first table; a store made with other pages keeps them.
 constexpr const char* kPageSize = "PRAGMA page_size=1024";
 
+// SQLite folds the log back into the store every 1000 pages by default: 4 MiB in its default pages,
+// but only 1 MiB in ours, so a checkpoint (and its flush of the store file) would come every 330
+// sales. 4000 pages keep the log at the default's size in bytes. A checkpoint writes each changed
+// page once, however often it changed, and then flushes the store file: with four times the log it
+// writes more pages but comes a quarter as often, so fewer sales wait for one.
+constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=4000";
+
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
 std::string layoutOf(sqlite3* db, std::string& error) {
     if (singleText(db, "PRAGMA quick_check") != "ok") {
@@ -81,7 +88,8 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
 
 bool Store::setUp(std::string& error) {
     const std::string journalMode = singleText(db_, "PRAGMA journal_mode=WAL");
-    if (journalMode.empty() || !execute("PRAGMA synchronous=FULL") || !prepare()) {
+    if (journalMode.empty() || !execute("PRAGMA synchronous=FULL") || !execute(kCheckpointPages) ||
+        !prepare()) {
         error = "cannot set up the store: " + std::string(sqlite3_errmsg(db_));
         return false;
     }
