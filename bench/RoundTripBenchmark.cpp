@@ -14,8 +14,8 @@
 #include "Dialogs.h"
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
+#include "SampleSale.h"
 #include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
 #include "Yardsticks.h"
 
 namespace {
@@ -30,8 +30,6 @@ class NoBoxes : public DialogPresenter {
 
 constexpr int kTimedCalls = 2000;  // per contender
 constexpr int kCallsPerTurn = 25;
-// The sales of one receipt before a new one is opened, as in a long but ordinary sale.
-constexpr int kItemsPerReceipt = 50;
 
 struct Contender {
     Contender(
@@ -50,14 +48,14 @@ struct Contender {
 class Receipts {
   public:
     void beforeSale() {
-        if (itemsInReceipt_++ == kItemsPerReceipt) {
+        if (itemsInReceipt_++ == bench::kItemsPerReceipt) {
             bench::openReceipt();
             itemsInReceipt_ = 1;
         }
     }
 
   private:
-    int itemsInReceipt_ = kItemsPerReceipt;
+    int itemsInReceipt_ = bench::kItemsPerReceipt;
 };
 
 // Each contender in turn makes up to kCallsPerTurn calls, until each has made `calls(contender)`.
@@ -101,13 +99,7 @@ void BM_SaleSideBySide(benchmark::State& state) {
     // Only the two library calls the click makes: the sale with the menu's sample arguments, then
     // the status query. What the library itself costs.
     contenders.emplace_back(
-        printer + " library calls of a sale", 1400,
-        [&] {
-            return ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3,
-                                            u"Ta", 1) == 0 &&
-                   ZAVRO_Obter_Estado_Impressora(statusText) == 0;
-        },
-        sale);
+        printer + " library calls of a sale", 1400, [&] { return bench::sellSampleItem(statusText); }, sale);
     // The whole click: handler, call, Retorno, refresh with its status query, no box.
     contenders.emplace_back(
         printer + " ZAVROFiscalVenderItem1", 0,

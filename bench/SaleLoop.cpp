@@ -5,37 +5,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
 
-#include "BenchFolder.h"
+#include "PrinterUnderTest.h"
+#include "SampleSale.h"
 #include "UnitDeclaracoesZavro.h"
 #include "Yardsticks.h"
 
 namespace {
 
-constexpr int kItemsPerReceipt = 50;
-
-// The sale as the benchmark makes it: the menu's sample arguments, then the status query; a new
-// receipt every 50 items.
+// The sales as the round-trip benchmark makes them, in receipts of the same length.
 int runSales(int count) {
-    const std::filesystem::path folder = bench::benchFolder() / "printer";
-    setenv("ZAVRO_EMU_DIR", folder.c_str(), 1);
-    if (ZAVRO_Serial_Abrir_Porta(38400, 3) != 0) {
-        std::fprintf(stderr, "the library did not open its port in %s\n", folder.c_str());
-        return 1;
-    }
-    ZAVRO_RelatorioFiscal_Abrir_Dia();
-    // The status query writes into 20 characters the caller offers, as the program's string does.
-    char status[] = "                    ";
+    bench::startPrinter();
+    char status[21] = "                    ";
     for (int i = 0; i < count; ++i) {
-        if (i % kItemsPerReceipt == 0) {
-            ZAVRO_Fiscal_Cancelar_Cupom();
-            ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1);
+        if (i % bench::kItemsPerReceipt == 0) {
+            bench::openReceipt();
         }
-        if (ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3, u"Ta",
-                                     1) != 0 ||
-            ZAVRO_Obter_Estado_Impressora(status) != 0) {
+        if (!bench::sellSampleItem(status)) {
             std::fprintf(stderr, "sale %d failed\n", i);
             return 1;
         }
