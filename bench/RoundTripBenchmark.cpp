@@ -2,7 +2,7 @@
 // contenders take turns in blocks of calls, in one run and on one disk, so a change in the
 // machine's speed touches them alike. Each first runs untimed until its write-ahead log has
 // reached its working size (plain SQLite folds the log back into the database at 1000 pages, the
-// emulator's store at 4000 pages of 1 KiB, three a sale), so no side is measured while its log file
+// emulator's store at 2000 pages of 1 KiB, three a sale), so no side is measured while its log file
 // still grows.
 #include <QAction>
 #include <QApplication>

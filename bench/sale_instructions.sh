@@ -3,7 +3,7 @@
 # commit, counted by callgrind: each is run for N and for 2N operations in a fresh folder, and the
 # difference is divided by N, so opening the store and the process's start drop out.
 #   bench/sale_instructions.sh [build folder, default build] [N, default 4000]
-# N is large enough that both runs reach the store's log at its working size (4000 pages, three a
+# N is large enough that both runs reach the store's log at its working size (2000 pages, three a
 # sale): over fewer, the first log still grows and a sale counts more than it costs later.
 # Needs valgrind. The count is user-space instructions only: the system calls' own cost is not in it.
 set -euo pipefail

@@ -25,10 +25,12 @@ constexpr const char* kPageSize = "PRAGMA page_size=1024";
 
 // SQLite folds the log back into the store every 1000 pages by default: 4 MiB in its default pages,
 // but only 1 MiB in ours, so a checkpoint (and its flush of the store file) would come every 330
-// sales. 4000 pages keep the log at the default's size in bytes. A checkpoint writes each changed
-// page once, however often it changed, and then flushes the store file: with four times the log it
-// writes more pages but comes a quarter as often, so fewer sales wait for one.
-constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=4000";
+// sales. A checkpoint writes each changed page once, however often it changed, and then flushes the
+// store file: with twice the log it comes half as often, so fewer sales wait for one. A longer log
+// costs every commit more: a sale writes the same three pages, and each frame's entry in the log's
+// index goes in by linear probing past the earlier frames of its page. 2000 pages (667 sales) gave
+// about the slowest sales of 4000 for a third of the extra probing.
+constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=2000";
 
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
 std::string layoutOf(sqlite3* db, std::string& error) {
