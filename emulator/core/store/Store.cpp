@@ -29,7 +29,7 @@ constexpr const char* kPageSize = "PRAGMA page_size=1024";
 // store file: with twice the log it comes half as often, so fewer sales wait for one. A longer log
 // costs every commit more: a sale writes the same three pages, and each frame's entry in the log's
 // index goes in by linear probing past the earlier frames of its page. 2000 pages (667 sales) gave
-// about the slowest sales of 4000 for a third of the extra probing.
+// about the slowest sales of 4000 for a quarter of the extra probing.
 constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=2000";
 
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
