@@ -5,6 +5,7 @@
 #include "DocumentKind.h"
 #include "FiscalWord.h"
 #include "LibraryLog.h"
+#include "PortHolder.h"
 #include "StateDirectory.h"
 
 namespace zavro::emu {
@@ -33,7 +34,7 @@ Device::Device(std::filesystem::path folder, Clock clock)
 CallResult Device::finish(CallResult result, CommunicationStatus communication) {
     last_ = result;
     if (store_) {
-        lastOutcome_.record(result);
+        shareOutcome(result);
     }
     if (state_.settings.logEnabled) {
         LibraryLog(folder_, state_.settings.logFolder).record(now(), result, communication);
@@ -42,6 +43,16 @@ CallResult Device::finish(CallResult result, CommunicationStatus communication) 
         communication == CommunicationStatus::Open || communication == CommunicationStatus::Closed;
     communicationError_ = normal ? std::nullopt : std::optional(communication);
     return result;
+}
+
+// The file tells other processes what the printer last answered. While one process holds the port,
+// the file is its alone: a process without the port leaves it to the holder, so the holder need not
+// look whether someone replaced it. With nobody holding the port, every call is written.
+void Device::shareOutcome(const CallResult& result) {
+    const std::uint64_t hold = port_.hold();
+    if (hold != 0 || !findPortHolder(folder_ / kLockFileName)) {
+        lastOutcome_.record(result, hold);
+    }
 }
 
 CallResult Device::portFailure(CommunicationStatus communication) {

@@ -66,6 +66,7 @@ class Device {
 
   private:
     CallResult finish(CallResult result, CommunicationStatus communication);
+    void shareOutcome(const CallResult& result);
     CallResult portFailure(CommunicationStatus communication);
     bool ensureStore();
     std::optional<CallResult> precheck(Needs needs);

@@ -41,20 +41,25 @@ LastOutcomeFile::~LastOutcomeFile() {
     }
 }
 
-void LastOutcomeFile::record(const CallResult& outcome) {
+void LastOutcomeFile::record(const CallResult& outcome, std::uint64_t portHold) {
     char text[16];
     formatRecord(outcome, text);
     // Rewrite in place while the name still points at the file this process made; otherwise
     // (first call, or another process replaced it) make a new one and rename it into place, so a
     // link planted under that name is replaced, never written through.
-    // A run of calls with the same outcome (a sale, item after item) costs one look at the file.
-    if (ownsCurrentFile() &&
+    // Nobody else writes while this process holds the port, so once the file was found ours in
+    // this hold it needs no further look: a run of calls with the same outcome (a sale, item after
+    // item) costs nothing here. Without a hold, every call looks.
+    const bool oursThisHold = portHold != 0 && portHold == lookedInHold_ && fd_ >= 0;
+    if ((oursThisHold || ownsCurrentFile()) &&
         (written_ == text || ::pwrite(fd_, text, kRecordLength, 0) == static_cast<ssize_t>(kRecordLength))) {
         written_ = text;
+        lookedInHold_ = portHold;
         return;
     }
     if (createInPlace(text)) {
         written_ = text;
+        lookedInHold_ = portHold;
     }
 }
 

@@ -29,6 +29,7 @@ PortLock::Outcome PortLock::acquire() {
         return busy ? Outcome::HeldElsewhere : Outcome::Failed;
     }
     fd_ = fd;
+    ++acquisitions_;
     return Outcome::Acquired;
 }
 

@@ -23,6 +23,9 @@ class SerialPort {
     void endCommand();
 
     bool isOpen() const { return mode_ != Mode::Closed; }
+    // This process's hold on the port: the whole time it is open in Held mode, one command in
+    // PerCommand mode; 0 while it does not hold it.
+    std::uint64_t hold() const { return lock_.hold(); }
     Mode mode() const { return mode_; }
     int speed() const { return speed_; }
     int port() const { return port_; }
