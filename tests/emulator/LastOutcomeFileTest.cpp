@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "Device.h"
 #include "LastOutcomeFile.h"
@@ -96,10 +97,11 @@ TEST_F(LastOutcomeFileTest, OurNextOutcomeReplacesAnotherProcesssFile) {
 // Two devices on one folder stand for two processes: the port's lock belongs to an open file, so
 // they exclude each other as two processes do.
 TEST_F(LastOutcomeFileTest, WhileAProcessHoldsThePortOnlyItsOutcomesAreShared) {
-    const auto shared = [&] {
+    const auto shared = [&]() -> std::optional<ExecutionCode> {
         const auto read = readLastOutcome(folder_ / kLastOutcomeFileName);
-        return read ? read->code : ExecutionCode{};
+        return read ? std::optional(read->code) : std::nullopt;
     };
+    const std::optional ok = ExecutionCode::Ok;
     const CallResult refused = CallResult::failure(ExecutionCode::ValueTooLarge);
     Device holder(folder_);
     Device other(folder_);
@@ -108,14 +110,14 @@ TEST_F(LastOutcomeFileTest, WhileAProcessHoldsThePortOnlyItsOutcomesAreShared) {
     ASSERT_TRUE(holder.openPort(38400, 3).ok());
 
     EXPECT_EQ(other.reject(refused).code, refused.code);  // its caller still gets the answer
-    EXPECT_EQ(shared(), ExecutionCode::Ok);
+    EXPECT_EQ(shared(), ok);
 
     ASSERT_TRUE(holder.closePort().ok());
     other.reject(refused);
-    EXPECT_EQ(shared(), refused.code);  // nobody holds the port: every call is shared
+    EXPECT_EQ(shared(), std::optional(refused.code));  // nobody holds the port: every call is shared
 
     ASSERT_TRUE(holder.openPort(38400, 3).ok());
-    EXPECT_EQ(shared(), ExecutionCode::Ok);  // a new hold looks again
+    EXPECT_EQ(shared(), ok);  // a new hold looks again
 }
 
 TEST_F(LastOutcomeFileTest, AMalformedFileReadsAsNoOutcome) {
