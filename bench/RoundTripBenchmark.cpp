@@ -28,7 +28,10 @@ class NoBoxes : public DialogPresenter {
     int shown = 0;
 };
 
-constexpr int kTimedCalls = 2000;  // per contender
+// Per contender. A p99 rests on its slowest hundredth: at 2000 calls that is 20 calls, which one or
+// two stalls of the disk fill, so the figure said which contender a stall fell on. At 10000 it rests
+// on 100 calls and several stalls.
+constexpr int kTimedCalls = 10000;
 constexpr int kCallsPerTurn = 25;
 
 struct Contender {
