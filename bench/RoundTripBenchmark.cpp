@@ -28,9 +28,9 @@ class NoBoxes : public DialogPresenter {
     int shown = 0;
 };
 
-// Per contender. A p99 rests on its slowest hundredth: at 2000 calls that is 20 calls, which one or
-// two stalls of the disk fill, so the figure said which contender a stall fell on. At 10000 it rests
-// on 100 calls and several stalls.
+// Per contender. A p99 rests on the slowest hundredth of the calls, and a stall of the disk outlasts
+// a turn: with 2000 calls one or two stalls fill that hundredth with whichever contender was in its
+// turn. With 10000 it spans several stalls.
 constexpr int kTimedCalls = 10000;
 constexpr int kCallsPerTurn = 25;
 
