@@ -8,6 +8,7 @@
 
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "PrinterClock.h"
 #include "ReportCommands.h"
 #include "Tape.h"
 #include "TapeLayout.h"
@@ -39,12 +40,6 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
         parts.push_back(part);
     }
     return parts;
-}
-
-long calendarDay(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return (local.tm_year + 1900L) * 10'000L + (local.tm_mon + 1L) * 100L + local.tm_mday;
 }
 
 std::int64_t rateSum(const DayTotals& totals) {
@@ -258,7 +253,8 @@ void FiguresAudit::checkReduction(const DeviceState& before, const DeviceState& 
         record.netCents != day.netCents() || record.grandTotalCents != now.counters.grandTotalCents) {
         broken("the fiscal-memory record differs from the day: " + report::fiscalMemoryLine(record));
     }
-    if (records.size() == 2 && calendarDay(records.front().reducedAt) >= calendarDay(record.reducedAt)) {
+    if (records.size() == 2 && (movementDay(records.front()) >= movementDay(record) ||
+                                records.front().reducedAt > record.reducedAt)) {
         broken("two reductions on one date: " + report::fiscalMemoryLine(record));
     }
     for (const auto& line : figureLines(day, now.counters.grandTotalCents)) {

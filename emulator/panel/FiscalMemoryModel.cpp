@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DecimalText.h"
+#include "PrinterClock.h"
 #include "TapeLayout.h"
 
 using zavro::emu::FiscalMemoryRecord;
@@ -31,7 +32,8 @@ const std::array kColumns{
         false},
     Column{"Data",
            [](const FiscalMemoryRecord& r) {
-               return QString::fromStdString(zavro::emu::formatDateTime(r.reducedAt));
+               // The day the Z closed, which may be the day before the one it was made on.
+               return QString::fromStdString(zavro::emu::formatCalendarDay(zavro::emu::movementDay(r)));
            },
            false},
     Column{"VB", [](const FiscalMemoryRecord& r) { return money(r.grossCents); }, true},

@@ -281,6 +281,10 @@ void StatusPage::resetToFactory() {
             actionResult_->setText(QStringLiteral(
                 "Recusado: um programa está com a porta aberta. Feche a porta e tente de novo."));
             break;
+        case ResetOutcome::DocumentOpen:
+            actionResult_->setText(
+                QStringLiteral("Recusado: há um documento aberto. Termine-o ou cancele-o e tente de novo."));
+            break;
         case ResetOutcome::Failed:
             actionResult_->setText(QStringLiteral("Não foi possível restaurar a impressora."));
             break;

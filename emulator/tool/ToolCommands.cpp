@@ -11,12 +11,14 @@
 #include <sstream>
 #include <thread>
 
+#include "ClockSetting.h"
 #include "ControlPanel.h"
 #include "DecimalText.h"
 #include "Device.h"
 #include "DisplayPicture.h"
 #include "JournalExport.h"
 #include "OutputFolder.h"
+#include "PrinterClock.h"
 #include "StateDirectory.h"
 #include "StateReport.h"
 #include "Tape.h"
@@ -288,6 +290,37 @@ int reset(const std::vector<std::string>& args) {
     return kOk;
 }
 
+// The printer's own clock: shown, set, or following the host's again.
+int clock(const std::vector<std::string>& args) {
+    const bool show = args.empty();
+    const bool host = args.size() == 1 && args[0] == "host";
+    const auto to = args.size() == 2 && args[0] == "set" ? parseClockText(args[1]) : std::nullopt;
+    if (!show && !host && !to) {
+        return kUsage;
+    }
+    auto panel = openPanel(show ? Look::ExistingOnly : Look::MayCreate);
+    DeviceState state;
+    if (!panel || !panel->state(state)) {
+        return kFailed;
+    }
+    const std::time_t hostNow = std::time(nullptr);
+    if (!show) {
+        if (const ClockOutcome outcome = setPrinterClock(*panel, to, hostNow);
+            outcome != ClockOutcome::Done) {
+            std::cerr << "zavro-emu: clock not set: " << clockRefusal(outcome) << "\n";
+            return kFailed;
+        }
+        panel->state(state);
+    }
+    const auto offset = state.settings.clockOffsetSeconds;
+    std::cout << "printer clock: " << clockText(printerTime(hostNow, state.settings))
+              << (offset == 0
+                      ? " (the host's)"
+                      : " (the host's " + std::string(offset > 0 ? "+" : "") + std::to_string(offset) + " s)")
+              << "\n";
+    return kOk;
+}
+
 constexpr std::array kCommands{
     ToolCommand{"state", "state", showState},
     ToolCommand{"paper", "paper out|low|ok", paper},
@@ -302,6 +335,7 @@ constexpr std::array kCommands{
     ToolCommand{"journal", "journal [COO]", journal},
     ToolCommand{"slips", "slips", slips},
     ToolCommand{"reset", "reset --factory", reset},
+    ToolCommand{"clock", "clock [set \"YYYY-MM-DD HH:MM:SS\" | host]", clock},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
-// among the counters; the third: counters that could be removed) open in the current one with
-// everything carried over; one that cannot be moved is refused and left as it was.
+// among the counters; the third: counters that could be removed; the fourth: the GT among the totals)
+// open in the current one with everything carried over; one that cannot be moved is refused and left
+// as it was.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -46,20 +47,26 @@ class StoreMigrationTest : public InterfaceTest {
     void placeFirstLayoutStore(bool withTape) { placeStore("layout1", withTape); }
     // The second-layout store: the first one opened by the second emulator, one more item sold.
     // The third-layout store: the second one opened by the third emulator, one more item sold.
+    // The fourth-layout store: the third one opened by the fourth emulator, one more item sold.
+    // Their last documents are dated 17/12/2025: the tests' printer clock is moved past them.
     void placeStore(const std::string& layout, bool withTape) {
         std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
         if (withTape) {
             std::filesystem::copy_file(kFixtures / (layout + "-tape.txt"), folder_.path() / "tape.txt");
         }
+        advanceClock(kPastTheFixtures);
     }
+    static constexpr std::time_t kPastTheFixtures = 26 * 3600;  // 17/12/2025 16:03:07
     // Plain writes that would rewrite the records: each must be refused by the file itself.
     void expectRecordsGuarded() {
         for (const char* forbidden :
              {"DELETE FROM journal", "UPDATE journal SET body = ''",
               "UPDATE counters SET value = 0 WHERE name = 'COO'", "DELETE FROM counters WHERE name = 'CRZ'",
               "INSERT OR REPLACE INTO counters VALUES('COO', 0)",
-              "UPDATE totals SET cents = 0 WHERE key = 'GT'", "DELETE FROM totals WHERE key = 'GT'",
-              "UPDATE totals SET key = 'old' WHERE key = 'GT'", "DELETE FROM fiscal_memory"}) {
+              "UPDATE counters SET value = 0 WHERE name = 'GT'", "DELETE FROM counters WHERE name = 'GT'",
+              "UPDATE counters SET name = 'old' WHERE name = 'GT'",
+              "INSERT OR REPLACE INTO counters VALUES('GT', 0)", "DELETE FROM fiscal_memory",
+              "UPDATE fiscal_memory SET movement_date = 20000101"}) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
             EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
@@ -76,8 +83,8 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
     // answer as the first emulator answered for this very store.
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
-    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
               "1:4748");
@@ -104,9 +111,9 @@ TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout2", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout2-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
-    EXPECT_EQ(singleText(store(), "SELECT cents FROM totals WHERE key = 'GT'"), "10627");
-    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM counters WHERE name = 'GT'"), "10627");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM sqlite_master WHERE name = 'day_totals'"), "0");
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout2-tape.txt"));
     expectRecordsGuarded();
@@ -125,7 +132,7 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout3", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout3-tape.txt"));
     expectRecordsGuarded();
     // Counters still move up: the receipt closes and the next one takes the next COO.
@@ -134,6 +141,24 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
     EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000006 CCF:000004");
+}
+
+TEST_F(StoreMigrationTest, FourthLayoutStoreOpensWithTheGrandTotalAmongTheCounters) {
+    placeStore("layout4", true);
+    openPort();
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout4-answers.txt"));
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM counters WHERE name = 'GT'"), "10977");
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
+    // The Z of the first day, made before movement dates were kept, is dated by when it was made.
+    EXPECT_EQ(singleText(store(), "SELECT group_concat(movement_date) FROM fiscal_memory"), "0");
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout4-tape.txt"));
+    expectRecordsGuarded();
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"0006", u"Sexto item", u"1000", 3, u"UN", u"100", 2, u"Ta", 1), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000011077");
+    restart();
+    openPort();
+    EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000011077");
 }
 
 // Two programs open the same earlier store at once: the one that gets the write lock second finds
@@ -147,10 +172,13 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     int opened = -1;
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // What the other program's move does: the counters' removal guards, then the new version.
-    const std::string move = std::string(zavro::emu::layout::kCounterRemovalGuards) +
-                             "UPDATE meta SET value = '" + zavro::emu::layout::kCurrentVersion +
-                             "' WHERE key = 'schema'; COMMIT";
+    // What the other program's move does: the GT among the counters, the Z records' movement date,
+    // the counters' guards, then the new version.
+    namespace layout = zavro::emu::layout;
+    const std::string move = std::string(layout::kGrandTotalAmongCounters) + layout::kMovementDateColumn +
+                             layout::kCounterRemovalGuards + "DROP TRIGGER counters_never_decrease;" +
+                             layout::kCounterUpdateGuard + "UPDATE meta SET value = '" +
+                             layout::kCurrentVersion + "' WHERE key = 'schema'; COMMIT";
     EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     opener.join();

@@ -31,6 +31,18 @@ class StoreTest : public ::testing::Test {
     TempFolder folder_;
 };
 
+// A store is refused when its counters disagree with its records, so a state saved here gets the
+// journal entry of its COO and a fiscal-memory record for each Z it counts.
+bool saveWithRecords(Store& store, const DeviceState& state) {
+    const auto records = static_cast<std::int64_t>(store.fiscalMemory(1, state.counters.crz).size());
+    for (std::int64_t crz = records + 1; crz <= state.counters.crz; ++crz) {
+        if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, 0})) {
+            return false;
+        }
+    }
+    return store.save(state) && store.appendJournal(state.counters.coo, 0, "DOCUMENTO\n");
+}
+
 TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
     DeviceState state = DeviceState::factory();
     state.day.open = true;
@@ -44,7 +56,7 @@ TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
     {
         auto store = open();
         ASSERT_TRUE(store->begin());
-        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(saveWithRecords(*store, state));
         ASSERT_TRUE(store->commit());
     }
     DeviceState loaded;
@@ -67,6 +79,10 @@ DeviceState everyFieldSet() {
     s.day.open = true;
     s.day.openedAt = 1765900000;
     s.day.lastReductionAt = 1765800000;
+    s.day.lastMovementDay = 20251215;
+    s.lastPrintedAt = 1765900600;
+    s.slipsEnd = 812;
+    s.fiscalMemoryRecords = 4;  // the records the store keeps for CRZ 4 (saveWithRecords)
     s.day.totals = {
         9000, 700, 300, 200, 150, {{"Ta", 5000}, {"Xz", 800}}, {{3, 1500}, {9, 20}}, 6, {40, 3, 4, 12, 8}};
     s.document = OpenDocument::FiscalReceipt;
@@ -116,6 +132,7 @@ DeviceState everyFieldSet() {
     c.managementReports.push_back({5, "Sangria"});
     c.paperCut = false;
     c.daylightSaving = true;
+    c.clockOffsetSeconds = -3600;
     c.documentSpacing = 3;
     c.lineSpacing = 40;
     c.logoHex = "FF00";
@@ -157,7 +174,7 @@ class StoreRoundTripTest : public StoreTest {
         DeviceState held;
         ASSERT_TRUE(store->load(held));
         ASSERT_TRUE(store->begin());
-        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(saveWithRecords(*store, state));
         ASSERT_TRUE(store->commit());
     }
     DeviceState reopened() {
@@ -209,6 +226,7 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
         auto store = open();
         DeviceState state = DeviceState::factory();
         state.counters.crz = 1;
+        state.counters.coo = 2;
         state.counters.grandTotalCents = 350;
         ASSERT_TRUE(store->begin());
         ASSERT_TRUE(store->save(state));
@@ -219,8 +237,9 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
     EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'CRZ'"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM counters WHERE name = 'CRZ'"), SQLITE_OK);
     EXPECT_NE(rawWrite("INSERT OR REPLACE INTO counters VALUES('CRZ', 0)"), SQLITE_OK);
-    EXPECT_NE(rawWrite("UPDATE totals SET cents = 0 WHERE key = 'GT'"), SQLITE_OK);
-    EXPECT_NE(rawWrite("DELETE FROM totals"), SQLITE_OK);
+    EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'GT'"), SQLITE_OK);
+    EXPECT_NE(rawWrite("INSERT OR REPLACE INTO counters VALUES('GT', 0)"), SQLITE_OK);
+    EXPECT_NE(rawWrite("UPDATE counters SET name = 'old' WHERE name = 'GT'"), SQLITE_OK);
     EXPECT_NE(rawWrite("UPDATE fiscal_memory SET gross = 0"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM fiscal_memory"), SQLITE_OK);
     EXPECT_NE(rawWrite("DELETE FROM journal"), SQLITE_OK);

@@ -80,6 +80,9 @@ struct Settings {
     std::vector<ManagementReport> managementReports;
     bool paperCut = true;
     bool daylightSaving = false;
+    // The printer's own clock, as seconds ahead of the host's (behind when negative), set by a
+    // technician with `zavro-emu clock set`.
+    std::int64_t clockOffsetSeconds = 0;
     int documentSpacing = 1;  // blank lines after each document
     int lineSpacing = 30;     // dots between lines
     std::string logoHex;

@@ -12,4 +12,15 @@ std::string clockDigits(std::time_t when) {
            zeroPadded(local.tm_sec, 2);
 }
 
+std::int64_t calendarDay(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return (local.tm_year + 1900) * 10'000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+std::string formatCalendarDay(std::int64_t day) {
+    return zeroPadded(day % 100, 2) + "/" + zeroPadded(day / 100 % 100, 2) + "/" +
+           zeroPadded(day / 10'000, 4);
+}
+
 }  // namespace zavro::emu

@@ -80,6 +80,15 @@ ResetOutcome ControlPanel::factoryReset() {
         case PortLock::Outcome::Failed:
             return ResetOutcome::Failed;
     }
+    // A program in per-command mode holds the port only during each command: between two commands
+    // of its open receipt the lock is free, but its document is not to be wiped from under it.
+    DeviceState current;
+    if (!state(current)) {
+        return ResetOutcome::Failed;
+    }
+    if (current.document != OpenDocument::None) {
+        return ResetOutcome::DocumentOpen;
+    }
     if (!store_->factoryReset()) {
         return ResetOutcome::Failed;
     }

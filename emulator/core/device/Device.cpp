@@ -4,6 +4,7 @@
 
 #include "DocumentKind.h"
 #include "FiscalWord.h"
+#include "LeftoverFiles.h"
 #include "LibraryLog.h"
 #include "PortHolder.h"
 #include "StateDirectory.h"
@@ -76,11 +77,14 @@ bool Device::ensureStore() {
         store_.reset();
         return false;
     }
-    // The tape may have missed the end of the journal, or hold paper that was never committed.
+    // The tape may have missed the end of the journal, or hold paper that was never committed, and
+    // so may the slips; a process killed halfway may have left temporary files.
     if (store_->begin()) {
         catchUpTape();
+        catchUpSlips();
         store_->commit();
     }
+    removeLeftoverFiles(folder_);
     return true;
 }
 
@@ -210,14 +214,38 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         return *refused;
     }
     // The command edits the state in place; a refusal or a failed commit restores it from the store.
-    const Counters countersBefore = state_.counters;
-    const std::int64_t lastReceiptBefore = state_.lastReceipt.coo;
-    Change change{state_, clock_(), {}, std::nullopt, {}};
+    const std::time_t time = now();
+    const Before before{state_.counters,      state_.lastReceipt.coo,
+                        lastIssuedAt(state_), reductionPending(state_, time),
+                        state_.document,      state_.day.totals.itemsSold};
+    Change change{state_, time, {}, std::nullopt, {}};
     const CallResult result = mutation(change);
     if (!result.ok()) {
         return abandon(result);
     }
-    return commit(change, countersBefore, lastReceiptBefore);
+    return commit(change, before);
+}
+
+// Whatever the printer issues (a document, a piece on the tape, a slip, a Z) is dated by its clock:
+// never before what it issued last (0503: the clock must be put right first), and once the day's
+// date is past, nothing but that day's Z (0804) until it is made. A document already open may still
+// be finished or cancelled, since it belongs to the day; no item is sold on it.
+std::optional<ExecutionCode> Device::refusedByTheClock(const Change& change, const Before& before) const {
+    const DeviceState& next = change.state;
+    const bool issues = next.counters.coo != before.counters.coo || !change.printed.empty() ||
+                        !change.slip.empty() || change.reduction.has_value();
+    if (!issues) {
+        return std::nullopt;
+    }
+    if (change.now < before.lastIssuedAt) {
+        return ExecutionCode::DateOutOfRange;
+    }
+    const bool finishesOpenDocument =
+        before.document != OpenDocument::None && next.day.totals.itemsSold == before.itemsSold;
+    if (before.reductionPending && !change.reduction && !finishesOpenDocument) {
+        return ExecutionCode::DayMustBeClosed;
+    }
+    return std::nullopt;
 }
 
 CallResult Device::abandon(const CallResult& result) {
@@ -228,16 +256,33 @@ CallResult Device::abandon(const CallResult& result) {
     return finish(result, CommunicationStatus::Open);
 }
 
-CallResult Device::commit(Change& change, const Counters& countersBefore, std::int64_t lastReceiptBefore) {
+CallResult Device::commit(Change& change, const Before& before) {
+    if (const auto refused = refusedByTheClock(change, before)) {
+        return abandon(CallResult::failure(*refused));
+    }
     DeviceState& next = change.state;
     next.day.totals.lines.total += static_cast<std::int64_t>(change.printed.size());
-    const bool newDocument = next.counters.coo != countersBefore.coo;
+    const bool newDocument = next.counters.coo != before.counters.coo;
     if (newDocument) {
-        next.lastDocument = {documentKind(countersBefore, next.counters), next.counters.coo, change.now};
+        next.lastDocument = {documentKind(before.counters, next.counters), next.counters.coo, change.now};
     }
     // Anything printed after a receipt's close makes it no longer the last document.
-    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == lastReceiptBefore) {
+    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == before.lastReceiptCoo) {
         next.lastReceipt.lastPrinted = false;
+    }
+    const bool slipPrinted = !change.slip.empty();
+    if (newDocument || !change.printed.empty() || slipPrinted || change.reduction) {
+        next.lastPrintedAt = change.now;
+    }
+    // The slips' committed end moves with this transaction; a crash before the commit leaves paper
+    // past it, which the next open cuts off.
+    std::optional<off_t> slipsBefore = 0;
+    if (slipPrinted) {
+        slipsBefore = slips_.check();
+        if (!slipsBefore) {
+            return printFailure();
+        }
+        next.slipsEnd = *slipsBefore + static_cast<std::int64_t>(paperText(change.slip).size());
     }
     const bool saved = catchUpTape() && store_->save(next) &&
                        (change.printed.empty() ||
@@ -250,10 +295,8 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
     // process die before the commit, the next open cuts the tape back to the journal.
     // The tape was checked by catchUpTape() in this same transaction.
     const auto tapeBefore = tape_.appendUndoable(change.printed);
-    const bool slipPrinted = !change.slip.empty();
-    std::optional<off_t> slipsBefore = 0;
     if (tapeBefore && slipPrinted) {
-        slipsBefore = slips_.check() ? slips_.appendUndoable(change.slip) : std::nullopt;
+        slipsBefore = slips_.appendUndoable(change.slip);
     }
     if (!tapeBefore || !slipsBefore) {
         if (tapeBefore) {
@@ -305,6 +348,21 @@ bool Device::catchUpTape() {
         text += entry.text;
     }
     tape_.appendText(text);
+    return true;
+}
+
+// Slips past their committed end were printed by a command whose commit never happened. Slips are
+// not journaled, so a slip station that lost paper is left as it is.
+bool Device::catchUpSlips() {
+    std::error_code error;
+    const auto length = std::filesystem::file_size(slips_.file(), error);
+    if (error || state_.slipsEnd < 0 || static_cast<std::int64_t>(length) <= state_.slipsEnd) {
+        return true;
+    }
+    if (!slips_.check()) {
+        return false;
+    }
+    slips_.cutBack(static_cast<off_t>(state_.slipsEnd));
     return true;
 }
 

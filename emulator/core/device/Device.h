@@ -14,6 +14,7 @@
 #include "DeviceState.h"
 #include "DeviceStatus.h"
 #include "LastOutcomeFile.h"
+#include "PrinterClock.h"
 #include "SerialPort.h"
 #include "Store.h"
 #include "Tape.h"
@@ -58,7 +59,8 @@ class Device {
     // The open store, or nullptr before the port was first opened or when the store was refused.
     Store* store() { return store_.get(); }
     const std::string& storeError() const { return storeError_; }
-    std::time_t now() const { return clock_(); }
+    // The printer's clock: the host's moved by the offset kept in the store.
+    std::time_t now() const { return printerTime(clock_(), state_.settings); }
 
     // For tests: runs once the paper is written and before the store commits, where a crash
     // leaves paper that the journal does not hold.
@@ -70,7 +72,18 @@ class Device {
     CallResult portFailure(CommunicationStatus communication);
     bool ensureStore();
     std::optional<CallResult> precheck(Needs needs);
-    CallResult commit(Change& change, const Counters& countersBefore, std::int64_t lastReceiptBefore);
+    // What a command's checks at its commit need of the state it started from.
+    struct Before {
+        Counters counters;
+        std::int64_t lastReceiptCoo = 0;
+        std::time_t lastIssuedAt = 0;
+        bool reductionPending = false;
+        OpenDocument document = OpenDocument::None;
+        std::int64_t itemsSold = 0;
+    };
+    CallResult commit(Change& change, const Before& before);
+    std::optional<ExecutionCode> refusedByTheClock(const Change& change, const Before& before) const;
+    bool catchUpSlips();
     CallResult abandon(const CallResult& result);
     CallResult printFailure();
     bool catchUpTape();

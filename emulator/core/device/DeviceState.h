@@ -36,6 +36,12 @@ struct DeviceState {
     CustomerDisplay display;
     Settings settings = Settings::factory();
     bool technicalIntervention = false;
+    // When the printer last issued anything (a document, a piece on the tape or a slip): its clock
+    // may not stand before it for the next one. 0 in stores of earlier layouts (see lastIssuedAt()).
+    std::time_t lastPrintedAt = 0;
+    // Where the slip station's paper ends as committed, in bytes; -1 when not known (a store of an
+    // earlier layout, or no slip yet since the factory), so nothing is cut back.
+    std::int64_t slipsEnd = -1;
     std::int64_t fiscalMemoryRecords = 0;  // mirrored from the store, not saved with the state
 
     static DeviceState factory() { return DeviceState{}; }

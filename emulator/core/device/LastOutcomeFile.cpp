@@ -72,7 +72,8 @@ bool LastOutcomeFile::ownsCurrentFile() const {
 }
 
 bool LastOutcomeFile::createInPlace(const char* text) {
-    std::string temporary = file_.string() + ".tmp-XXXXXX";
+    // The writer's process id in the name tells a file a killed process left from one being written.
+    std::string temporary = file_.string() + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return false;

@@ -38,6 +38,9 @@ struct FiscalDay {
     std::time_t openedAt = 0;
     DayTotals totals;
     std::time_t lastReductionAt = 0;  // when the last Z was made; 0 before any
+    // The date (YYYYMMDD) of the day the last Z closed; 0 before any, or in a store of an earlier
+    // layout, where it is the date of lastReductionAt.
+    std::int64_t lastMovementDay = 0;
 
     bool operator==(const FiscalDay&) const = default;
 };

@@ -16,6 +16,9 @@ struct FiscalMemoryRecord {
     std::int64_t surchargeCents = 0;
     std::int64_t netCents = 0;
     std::int64_t grandTotalCents = 0;
+    // The date of the day the Z closed (YYYYMMDD), which may be before the date it was made on;
+    // 0 in records of earlier layouts, whose day is the date of reducedAt.
+    std::int64_t movementDay = 0;
 };
 
 // How many reductions the memory holds, and from where on it reports that it is running out.

@@ -4,8 +4,10 @@
 #include <ctime>
 #include <optional>
 
+#include "ClockDigits.h"
 #include "DecimalText.h"
 #include "JournalExport.h"
+#include "PrinterClock.h"
 
 namespace zavro::emu {
 
@@ -26,12 +28,6 @@ std::optional<std::int64_t> dayKey(const std::string& text) {
         return std::nullopt;
     }
     return *digits % 10'000 * 10'000 + month * 100 + day;
-}
-
-std::int64_t dayKey(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return (local.tm_year + 1900) * 10'000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 // Both ends, or the field and code of the first bad one.
@@ -64,12 +60,12 @@ CallResult selectRange(Store& store, RangeKind kind, const std::string& first, c
             return valid;
         }
         for (const auto& record : all) {
-            if (dayKey(record.reducedAt) >= *from && dayKey(record.reducedAt) <= *to) {
+            if (movementDay(record) >= *from && movementDay(record) <= *to) {
                 selection.records.push_back(record);
             }
         }
         for (const auto& entry : journal) {
-            if (dayKey(entry.printedAt) >= *from && dayKey(entry.printedAt) <= *to) {
+            if (calendarDay(entry.printedAt) >= *from && calendarDay(entry.printedAt) <= *to) {
                 selection.entries.push_back(entry);
             }
         }
@@ -123,7 +119,7 @@ CallResult selectReadingRange(Store& store, const std::string& first, const std:
         return CallResult::badField(1, ExecutionCode::InvalidCrzRange);
     }
     for (const auto& record : store.fiscalMemory(1, INT64_MAX)) {
-        if (dayKey(record.reducedAt) >= *from && dayKey(record.reducedAt) <= *to) {
+        if (movementDay(record) >= *from && movementDay(record) <= *to) {
             records.push_back(record);
         }
     }

@@ -2,8 +2,10 @@
 
 #include <ctime>
 
+#include "ClockDigits.h"
 #include "DecimalText.h"
 #include "DocumentTape.h"
+#include "PrinterClock.h"
 #include "TapeLayout.h"
 
 namespace zavro::emu::report {
@@ -13,13 +15,6 @@ namespace {
 CallResult requireNoDocument(const DeviceState& state) {
     return state.document == OpenDocument::None ? CallResult::success()
                                                 : CallResult::failure(ExecutionCode::InvalidForDocument);
-}
-
-// The local calendar date, as a number that grows with it.
-long calendarDay(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return (local.tm_year + 1900L) * 10'000L + (local.tm_mon + 1L) * 100L + local.tm_mday;
 }
 
 void printTotals(Change& change, const DeviceState& state) {
@@ -56,7 +51,8 @@ std::vector<std::string> xReadingLines(const DeviceState& state) {
 
 std::string fiscalMemoryLine(const FiscalMemoryRecord& record) {
     return "CRZ:" + zeroPadded(record.crz, 4) + " COO:" + zeroPadded(record.coo, 6) +
-           " DATA:" + formatDateTime(record.reducedAt) + " VB:" + zeroPadded(record.grossCents, 14) +
+           " DATA:" + formatCalendarDay(movementDay(record)) + " " +
+           formatDateTime(record.reducedAt).substr(11) + " VB:" + zeroPadded(record.grossCents, 14) +
            " CANC:" + zeroPadded(record.cancelledCents, 14) +
            " DESC:" + zeroPadded(record.discountCents, 14) +
            " ACRE:" + zeroPadded(record.surchargeCents, 14) + " VL:" + zeroPadded(record.netCents, 14) +
@@ -75,11 +71,16 @@ CallResult openDay(Change& change) {
         return free;
     }
     // One reduction a date: the day cannot open again on (or, clock set back, before) the
-    // date of the last Z.
-    if (state.counters.crz > 0 && calendarDay(change.now) <= calendarDay(state.day.lastReductionAt)) {
+    // movement date of the last Z.
+    if (state.counters.crz > 0 && calendarDay(change.now) <= lastMovementDay(state.day)) {
         return CallResult::failure(ExecutionCode::DayOpeningRefused);
     }
-    state.day = FiscalDay{true, change.now, {}, state.day.lastReductionAt};
+    FiscalDay opened;
+    opened.open = true;
+    opened.openedAt = change.now;
+    opened.lastReductionAt = state.day.lastReductionAt;
+    opened.lastMovementDay = lastMovementDay(state.day);
+    state.day = std::move(opened);
     // A piece of its own, ruled off like every document, though it takes no COO.
     change.print(separator('='));
     change.print(leftRight("ABERTURA DO DIA", formatDateTime(change.now)));
@@ -114,15 +115,27 @@ CallResult zReduction(Change& change, std::int64_t& crz) {
     }
     ++state.counters.coo;
     ++state.counters.crz;
+    // The Z belongs to the day it closes, even when made after midnight.
+    const std::int64_t day = movementDay(state.day);
     const DayTotals& totals = state.day.totals;
-    change.reduction =
-        FiscalMemoryRecord{state.counters.crz,    state.counters.coo,    change.now,
-                           totals.grossCents,     totals.cancelledCents, totals.discountCents,
-                           totals.surchargeCents, totals.netCents(),     state.counters.grandTotalCents};
+    change.reduction = FiscalMemoryRecord{state.counters.crz,
+                                          state.counters.coo,
+                                          change.now,
+                                          totals.grossCents,
+                                          totals.cancelledCents,
+                                          totals.discountCents,
+                                          totals.surchargeCents,
+                                          totals.netCents(),
+                                          state.counters.grandTotalCents,
+                                          day};
     printDocumentHeader(change, "REDUCAO Z");
+    change.print(leftRight("DATA DO MOVIMENTO", formatCalendarDay(day)));
     printTotals(change, state);
     printDocumentFooter(change);
-    state.day = FiscalDay{false, 0, {}, change.now};
+    FiscalDay closed;
+    closed.lastReductionAt = change.now;
+    closed.lastMovementDay = day;
+    state.day = std::move(closed);
     state.lastReceipt.cancellable = false;  // a receipt of a closed day can no longer be cancelled
     crz = state.counters.crz;
     return CallResult::success();

@@ -44,6 +44,8 @@ void forEachSetting(Visit&& visit) {
     visit(
         "daylight_saving", [](auto& s) -> auto& { return s.settings.daylightSaving; });
     visit(
+        "clock.offset", [](auto& s) -> auto& { return s.settings.clockOffsetSeconds; });
+    visit(
         "document_spacing", [](auto& s) -> auto& { return s.settings.documentSpacing; });
     visit(
         "line_spacing", [](auto& s) -> auto& { return s.settings.lineSpacing; });
@@ -114,6 +116,12 @@ void forEachDeviceValue(Visit&& visit) {
     visit(
         "day.last_z_at", [](auto& s) -> auto& { return s.day.lastReductionAt; });
     visit(
+        "day.last_movement", [](auto& s) -> auto& { return s.day.lastMovementDay; });
+    visit(
+        "printed.last_at", [](auto& s) -> auto& { return s.lastPrintedAt; });
+    visit(
+        "slips.end", [](auto& s) -> auto& { return s.slipsEnd; });
+    visit(
         "document", [](auto& s) -> auto& { return s.document; });
     visit(
         "intervention", [](auto& s) -> auto& { return s.technicalIntervention; });
@@ -179,15 +187,10 @@ void forEachDeviceValue(Visit&& visit) {
         "cheque.last_bank", [](auto& s) -> auto& { return s.cheque.lastBank; });
 }
 
-// The GT's key among the totals, the one row of them that the file guards.
-inline constexpr const char* kGrandTotalKey = "GT";
-
-// The rows of the totals table that are single amounts: the GT and the day's totals. Those by tax
-// rate and by totalizer have a row each.
+// The rows of the totals table that are single amounts: the day's totals. Those by tax rate and by
+// totalizer have a row each. The GT is a counter.
 template <class Visit>
 void forEachTotal(Visit&& visit) {
-    visit(
-        kGrandTotalKey, [](auto& s) -> auto& { return s.counters.grandTotalCents; });
     visit(
         "gross", [](auto& s) -> auto& { return s.day.totals.grossCents; });
     visit(

@@ -120,12 +120,6 @@ CustomerDisplay displayFrom(const StoredValues& values) {
     return display;
 }
 
-// The GT is a counter to the device, but the store keeps it among the totals (forEachTotal): a sale
-// moves both, and one table is one page written.
-bool keptAmongTotals(const CounterField& field) {
-    return field.member == &Counters::grandTotalCents;
-}
-
 // A table of the configuration: rewritten whole when its list changed, which is seldom.
 template <class T>
 struct ListTable {
@@ -318,8 +312,6 @@ StateRows::StateRows(sqlite3* db)
       putDeviceValue_(
           db, "INSERT INTO device VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       dropTotal_(db, "DELETE FROM totals WHERE key = ?1"),
-      putGrandTotal_(
-          db, "INSERT INTO totals VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET cents = excluded.cents"),
       putCounter_(
           db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
       putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
@@ -385,9 +377,6 @@ bool StateRows::writeDisplay(const DeviceState& state, bool whole) {
 
 bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     for (const auto& field : counterFields()) {
-        if (keptAmongTotals(field)) {
-            continue;
-        }
         const std::int64_t value = state.counters.*field.member;
         if (!whole && value == held_.counters.*field.member) {
             continue;
@@ -400,23 +389,16 @@ bool StateRows::writeCounters(const DeviceState& state, bool whole) {
     return true;
 }
 
-// A sale moves several totals at once (the GT, gross, items, lines). The day's totals, which nothing
-// in the file guards, are replaced in one statement: that fires no trigger. The GT goes through
-// an upsert, so its guard checks this write too; one row of that costs what the guard costs, where
-// all of a sale's totals through it cost a sale an eighth of its instructions.
+// A sale moves several of the day's totals at once (gross, items, lines). Nothing in the file guards
+// them, so they are replaced in one statement, which fires no trigger. The GT is a counter.
 bool StateRows::writeTotals(const DeviceState& state, bool whole) {
     std::vector<std::pair<std::string, std::int64_t>> changed;
     changed.reserve(kTotalsPerStatement);
-    std::optional<std::int64_t> grandTotal;
     forEachTotal([&](const char* key, auto get) {
         const std::int64_t value = get(state);
         auto& held = get(held_);
         if (whole || value != held) {
-            if (std::string_view(key) == kGrandTotalKey) {
-                grandTotal = value;
-            } else {
-                changed.emplace_back(key, value);
-            }
+            changed.emplace_back(key, value);
             held = value;
         }
     });
@@ -442,8 +424,7 @@ bool StateRows::writeTotals(const DeviceState& state, bool whole) {
                    [](const std::string& id) { return "tax." + id; }) &&
            collect(now.byTotalizerCents, held.byTotalizerCents,
                    [](int index) { return "nf." + std::to_string(index); }) &&
-           putTotals(changed) &&
-           (!grandTotal || putGrandTotal_.bindLasting(1, kGrandTotalKey).bind(2, *grandTotal).run());
+           putTotals(changed);
 }
 
 bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
@@ -566,9 +547,6 @@ bool StateRows::readValues(DeviceState& state) {
         }
     }
     for (const auto& field : counterFields()) {
-        if (keptAmongTotals(field)) {
-            continue;
-        }
         if (const auto found = counters.find(field.name); found != counters.end()) {
             state.counters.*field.member = found->second.integer;
         }

@@ -58,7 +58,6 @@ class StateRows {
     static constexpr std::size_t kTotalsPerStatement = 16;
     std::array<SqliteStatement, kTotalsPerStatement> putTotals_;  // by number of rows
     SqliteStatement dropTotal_;
-    SqliteStatement putGrandTotal_;
     SqliteStatement putCounter_;
     SqliteStatement putDocument_;
     SqliteStatement putItem_;

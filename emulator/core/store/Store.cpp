@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "FrameWriteVfs.h"
+#include "StoreConsistency.h"
 #include "StoreLayout.h"
+#include "WritableFolder.h"
 
 namespace zavro::emu {
 
@@ -44,10 +46,43 @@ std::string layoutOf(sqlite3* db, std::string& error) {
     }
     std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
     if (version != layout::kCurrentVersion && version != layout::kFirstVersion &&
-        version != layout::kSecondVersion && version != layout::kThirdVersion) {
+        version != layout::kSecondVersion && version != layout::kThirdVersion &&
+        version != layout::kFourthVersion) {
         error = "the store has an unknown layout";
         return {};
     }
+    return version;
+}
+
+// The layout of the store at `file`, read through a connection that cannot write: a store that is
+// then refused is left exactly as it was, its write-ahead log included (a read-only connection never
+// folds the log into the file). A store of the current layout must also hold together.
+std::string checkedLayout(const std::filesystem::path& file, std::string& error) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return {};
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string version;
+    const std::int64_t tables = singleInteger(db, "SELECT count(*) FROM sqlite_master", -1);
+    if (tables < 0) {
+        error = "the file is not a readable database";
+    } else if (tables == 0) {
+        // An empty file is a store that lost its contents, never a new printer.
+        error = "the file is empty, not an emulator store";
+    } else {
+        version = layoutOf(db, error);
+    }
+    if (version == layout::kCurrentVersion) {
+        error = storeInconsistency(db);
+        if (!error.empty()) {
+            version.clear();
+        }
+    }
+    sqlite3_close_v2(db);
     return version;
 }
 
@@ -56,6 +91,9 @@ std::string layoutOf(sqlite3* db, std::string& error) {
 Store::Store(sqlite3* db) : db_(db) {}
 
 Store::~Store() {
+    if (!foldLogOnClose_) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     // Statements must go before the connection they belong to.
     rows_.reset();
     dataVersionQuery_ = {};
@@ -82,7 +120,9 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
     std::unique_ptr<Store> store(new Store(db));
     sqlite3_busy_timeout(db, 5000);
     if (sqlite3_db_readonly(db, "main") == 1) {
-        error = "the store is read-only";
+        error = isImmutable(file) ? "the store is immutable (chattr +i); lift it with chattr -i"
+                                  : "the store is read-only";
+        store->foldLogOnClose_ = false;
         return nullptr;
     }
     return store;
@@ -128,30 +168,25 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
 }
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::string& error) {
+    // The store needs its folder for the write-ahead log: say so rather than what SQLite makes of it.
+    if (error = unwritableFolder(file.parent_path()); !error.empty()) {
+        return nullptr;
+    }
     std::error_code ignored;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) &&
         !createFresh(file, error)) {
+        return nullptr;
+    }
+    const std::string version = checkedLayout(file, error);
+    if (version.empty()) {
         return nullptr;
     }
     auto store = connect(file, false, error);
     if (!store) {
         return nullptr;
     }
-    const std::int64_t tables = singleInteger(store->db_, "SELECT count(*) FROM sqlite_master", -1);
-    if (tables < 0) {
-        error = "the file is not a readable database";
-        return nullptr;
-    }
-    // An empty file is a store that lost its contents, never a new printer.
-    if (tables == 0) {
-        error = "the file is empty, not an emulator store";
-        return nullptr;
-    }
-    const std::string version = layoutOf(store->db_, error);
-    if (version.empty() || !store->setUp(error)) {
-        return nullptr;
-    }
-    if (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error)) {
+    if (!store->setUp(error) || (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error))) {
+        store->foldLogOnClose_ = false;
         return nullptr;
     }
     if (!store->rows_) {
@@ -189,8 +224,8 @@ bool Store::writeFactoryState() {
 }
 
 bool Store::makeGuards() {
-    return execute(layout::kGuards) && execute(layout::kCounterRemovalGuards) &&
-           execute(layout::kJournalGuards) && execute(layout::kGrandTotalGuards);
+    return execute(layout::kCounterUpdateGuard) && execute(layout::kFiscalMemoryGuards) &&
+           execute(layout::kCounterRemovalGuards) && execute(layout::kJournalGuards);
 }
 
 bool Store::factoryReset() {
@@ -348,8 +383,10 @@ bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::st
 
 bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
     if (!insertFiscalMemory_.valid()) {
-        insertFiscalMemory_ =
-            SqliteStatement(db_, "INSERT INTO fiscal_memory VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9)");
+        insertFiscalMemory_ = SqliteStatement(
+            db_,
+            "INSERT INTO fiscal_memory(crz, coo, reduced_at, gross, cancelled, discount, "
+            "surcharge, net, grand_total, movement_date) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");
     }
     rows_->fiscalMemoryGrew();
     return insertFiscalMemory_.bind(1, record.crz)
@@ -361,17 +398,21 @@ bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
         .bind(7, record.surchargeCents)
         .bind(8, record.netCents)
         .bind(9, record.grandTotalCents)
+        .bind(10, record.movementDay)
         .run();
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {
     std::vector<FiscalMemoryRecord> records;
-    SqliteStatement query(db_, "SELECT * FROM fiscal_memory WHERE crz BETWEEN ?1 AND ?2 ORDER BY crz");
+    SqliteStatement query(
+        db_,
+        "SELECT crz, coo, reduced_at, gross, cancelled, discount, surcharge, net, grand_total, "
+        "movement_date FROM fiscal_memory WHERE crz BETWEEN ?1 AND ?2 ORDER BY crz");
     query.bind(1, firstCrz).bind(2, lastCrz);
     while (query.step() == SQLITE_ROW) {
         records.push_back({query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)),
                            query.integer(3), query.integer(4), query.integer(5), query.integer(6),
-                           query.integer(7), query.integer(8)});
+                           query.integer(7), query.integer(8), query.integer(9)});
     }
     return records;
 }

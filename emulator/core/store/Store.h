@@ -84,7 +84,6 @@ class Store {
     bool moveToCurrentLayout(std::string& error);
     bool moveTables(const std::string& version);
     bool moveFirstLayout();
-    bool moveSecondLayout();
     bool markCurrentLayout();
     bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();
@@ -100,7 +99,9 @@ class Store {
     std::int64_t transactionVersion_ = -1;  // the data version when the open change began
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
-    bool sharedHeader_ = false;  // the store is in WAL mode: the log's header can be read
+    bool sharedHeader_ = false;
+    bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was  // the store is
+                                  // in WAL mode: the log's header can be read
     // The log's header when the held state was last known to be what the store holds, with
     // dataVersion_ what the data version then was; nullopt when that is not known.
     std::optional<WalIndexHeader> seen_;

@@ -2,8 +2,8 @@
 
 namespace zavro::emu::layout {
 
-// `totals` holds the GT (key 'GT', never lower, never removed) and the day's totals, which the Z
-// clears: a sale moves both, and one table makes that one page of the write-ahead log.
+// `totals` holds the day's totals, which the Z clears. The GT is a counter (name 'GT'), where the
+// counters' guards see every way of writing it, inserts included.
 // The open and the last closed documents live in slots ("receipt", "nonfiscal", "closed_receipt",
 // "closed_nonfiscal"); their items, payments and message lines are rows by position.
 // journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it. Entries
@@ -44,7 +44,20 @@ CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK(value >= 0));
 CREATE TABLE fiscal_memory(crz INTEGER PRIMARY KEY, coo INTEGER NOT NULL, reduced_at INTEGER NOT NULL,
   gross INTEGER NOT NULL, cancelled INTEGER NOT NULL, discount INTEGER NOT NULL, surcharge INTEGER NOT NULL,
-  net INTEGER NOT NULL, grand_total INTEGER NOT NULL);
+  net INTEGER NOT NULL, grand_total INTEGER NOT NULL, movement_date INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+// The fifth layout's step from the third and fourth: the GT leaves the totals for the counters, and
+// each Z record gets its movement date (0 for those made before: their date is the Z's own).
+const char* const kGrandTotalAmongCounters = R"sql(
+DROP TRIGGER grand_total_never_decreases;
+DROP TRIGGER grand_total_never_removed;
+INSERT INTO counters(name, value) SELECT 'GT', cents FROM totals WHERE key = 'GT';
+DELETE FROM totals WHERE key = 'GT';
+)sql";
+
+const char* const kMovementDateColumn = R"sql(
+ALTER TABLE fiscal_memory ADD COLUMN movement_date INTEGER NOT NULL DEFAULT 0;
 )sql";
 
 const char* const kJournalTable = R"sql(
@@ -52,9 +65,14 @@ CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at IN
   body TEXT NOT NULL, tape_end INTEGER NOT NULL);
 )sql";
 
-const char* const kGuards = R"sql(
-CREATE TRIGGER counters_never_decrease BEFORE UPDATE ON counters WHEN NEW.value < OLD.value
+// A counter is neither lowered nor renamed away (which would leave its name without a row).
+const char* const kCounterUpdateGuard = R"sql(
+CREATE TRIGGER counters_never_decrease BEFORE UPDATE ON counters
+  WHEN NEW.value < OLD.value OR NEW.name IS NOT OLD.name
   BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
+)sql";
+
+const char* const kFiscalMemoryGuards = R"sql(
 CREATE TRIGGER fiscal_memory_no_update BEFORE UPDATE ON fiscal_memory
   BEGIN SELECT RAISE(ABORT, 'fiscal memory is write-once'); END;
 CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
@@ -73,18 +91,6 @@ CREATE TRIGGER counters_never_replaced_lower BEFORE INSERT ON counters
   BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;
 )sql";
 
-// No trigger reads the totals, and none fires on an insert: a sale writes the day's totals in one
-// multi-row `INSERT OR REPLACE`, which an insert trigger would send through a temporary table. So
-// the GT, unlike the counters, is not guarded against `INSERT OR REPLACE` by a connection without
-// recursive triggers. The store writes the GT itself with an upsert, which its update guard checks.
-const char* const kGrandTotalGuards = R"sql(
-CREATE TRIGGER grand_total_never_decreases BEFORE UPDATE ON totals
-  WHEN OLD.key = 'GT' AND (NEW.key <> 'GT' OR NEW.cents < OLD.cents)
-  BEGIN SELECT RAISE(ABORT, 'grand total would decrease'); END;
-CREATE TRIGGER grand_total_never_removed BEFORE DELETE ON totals WHEN OLD.key = 'GT'
-  BEGIN SELECT RAISE(ABORT, 'grand total would decrease'); END;
-)sql";
-
 const char* const kJournalGuards = R"sql(
 CREATE TRIGGER journal_no_update BEFORE UPDATE ON journal
   BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
@@ -95,7 +101,6 @@ CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
 const char* const kWipe = R"sql(
 DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
 DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
-DROP TRIGGER grand_total_never_decreases; DROP TRIGGER grand_total_never_removed;
 DROP TRIGGER counters_never_removed; DROP TRIGGER counters_never_replaced_lower;
 DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM totals;
 DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;

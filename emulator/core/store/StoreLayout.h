@@ -6,11 +6,13 @@ namespace zavro::emu::layout {
 inline constexpr const char* kMagic = "zavro-emu-store";
 // 1: the device state as text sections; 2: one table per kind of thing, one row per thing;
 // 3: the same, with the GT among the totals, so a sale writes one page less; 4: the same, with
-// counters that cannot be removed or replaced by lower ones either.
-inline constexpr const char* kCurrentVersion = "4";
+// counters that cannot be removed or replaced by lower ones either; 5: the GT back among the
+// counters, whose guards see inserts too, and each Z record with its movement date.
+inline constexpr const char* kCurrentVersion = "5";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
+inline constexpr const char* kFourthVersion = "4";
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
@@ -18,12 +20,16 @@ extern const char* const kRecordTables;
 extern const char* const kJournalTable;
 // The tables of the device state: settings, device values, totals, lists and documents.
 extern const char* const kStateTables;
-// Counters never go down; the fiscal memory is never changed once written.
-extern const char* const kGuards;
+// Counters never go down, nor are they renamed.
+extern const char* const kCounterUpdateGuard;
+// The fiscal memory is never changed once written.
+extern const char* const kFiscalMemoryGuards;
 // Nor is a counter removed, or replaced by a lower one.
 extern const char* const kCounterRemovalGuards;
-// Nor does the GT, which is kept among the totals.
-extern const char* const kGrandTotalGuards;
+// The third and fourth layouts' GT, kept among the totals, moves to the counters.
+extern const char* const kGrandTotalAmongCounters;
+// Earlier layouts' fiscal memory gets the movement date of each Z.
+extern const char* const kMovementDateColumn;
 // Nor is the journal.
 extern const char* const kJournalGuards;
 // Takes the guards off and empties every table, for a factory reset in the same transaction.

@@ -1,10 +1,12 @@
 // Moves a store of an earlier layout to the current one, in one transaction: the first (the state as
-// text sections), the second (rows, with the GT among the counters) and the third (rows, with
-// counters that could still be removed).
+// text sections), the second (rows, with the GT among the counters), the third (rows, with counters
+// that could still be removed) and the fourth (the GT among the totals, Z records without their
+// movement date).
 #include <string>
 
 #include "Layout1Sections.h"
 #include "Store.h"
+#include "StoreConsistency.h"
 #include "StoreLayout.h"
 
 namespace zavro::emu {
@@ -24,14 +26,16 @@ INSERT INTO journal SELECT id, coo, printed_at, body,
   sum(length(CAST(body AS BLOB))) OVER (ORDER BY id) FROM journal_first ORDER BY id;
 DROP TABLE journal_first;
 DROP TABLE sections;
-DELETE FROM counters WHERE name = 'GT';
 )sql";
 
-// The second layout's day totals become the totals, and the GT moves in among them.
-constexpr const char* kGrandTotalAmongTotals = R"sql(
+// The second layout's day totals become the totals; its GT is among the counters already.
+constexpr const char* kDayTotalsRenamed = R"sql(
 ALTER TABLE day_totals RENAME TO totals;
-INSERT INTO totals(key, cents) SELECT 'GT', value FROM counters WHERE name = 'GT';
-DELETE FROM counters WHERE name = 'GT';
+)sql";
+
+// Every earlier layout's counters get the guard that also refuses a counter renamed away.
+constexpr const char* kOldCounterUpdateGuardGone = R"sql(
+DROP TRIGGER IF EXISTS counters_never_decrease;
 )sql";
 
 bool readSections(sqlite3* db, Layout1Sections& sections, Counters& counters) {
@@ -66,11 +70,20 @@ bool Store::moveToCurrentLayout(std::string& error) {
     if (version == layout::kCurrentVersion) {
         return commit();
     }
-    // The counters' removal guards are the last step of every move, after the GT has left the
-    // counters.
-    if (!moveTables(version) || !execute(layout::kCounterRemovalGuards) || !markCurrentLayout()) {
+    // The counters' guards are the last step of every move, once the GT is among the counters.
+    const bool hasRemovalGuards = version == layout::kFourthVersion;
+    if (!moveTables(version) || !execute(layout::kMovementDateColumn) ||
+        (!hasRemovalGuards && !execute(layout::kCounterRemovalGuards)) ||
+        !execute(kOldCounterUpdateGuardGone) || !execute(layout::kCounterUpdateGuard) ||
+        !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
+        rollback();
+        rows_.reset();
+        return false;
+    }
+    // A moved store must hold together like any other; if not, the move is undone.
+    if (error = storeInconsistency(db_); !error.empty()) {
         rollback();
         rows_.reset();
         return false;
@@ -89,9 +102,10 @@ bool Store::moveTables(const std::string& version) {
         return moveFirstLayout();
     }
     if (version == layout::kSecondVersion) {
-        return moveSecondLayout();
+        return execute(kDayTotalsRenamed);
     }
-    return version == layout::kThirdVersion;  // already the current tables
+    return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
+           execute(layout::kGrandTotalAmongCounters);
 }
 
 // The sections are decoded and written as rows; meta, the counters, the fiscal memory and the
@@ -108,11 +122,7 @@ bool Store::moveFirstLayout() {
     }
     rows_ = std::make_unique<StateRows>(db_);
     return execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
-           execute(layout::kJournalGuards) && rows_->saveWhole(state) && execute(layout::kGrandTotalGuards);
-}
-
-bool Store::moveSecondLayout() {
-    return execute(kGrandTotalAmongTotals) && execute(layout::kGrandTotalGuards);
+           execute(layout::kJournalGuards) && rows_->saveWhole(state);
 }
 
 bool Store::markCurrentLayout() {

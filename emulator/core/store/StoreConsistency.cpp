@@ -1,0 +1,176 @@
+#include "StoreConsistency.h"
+
+#include <set>
+#include <type_traits>
+#include <utility>
+
+#include "SqliteStatement.h"
+#include "StateFields.h"
+#include "StoreLayout.h"
+
+namespace zavro::emu {
+
+namespace {
+
+using SchemaObjects = std::set<std::pair<std::string, std::string>>;  // (type, name)
+
+SchemaObjects schemaObjects(sqlite3* db) {
+    SchemaObjects objects;
+    SqliteStatement query(db, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
+    while (query.step() == SQLITE_ROW) {
+        objects.emplace(query.text(0), query.text(1));
+    }
+    return objects;
+}
+
+// The tables and guards of the current layout, read off a fresh copy of it made in memory, so the
+// list cannot fall behind the layout.
+const SchemaObjects& currentLayoutObjects() {
+    static const SchemaObjects objects = [] {
+        sqlite3* db = nullptr;
+        SchemaObjects made;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+            for (const char* sql : {layout::kRecordTables, layout::kJournalTable, layout::kStateTables,
+                                    layout::kCounterUpdateGuard, layout::kFiscalMemoryGuards,
+                                    layout::kCounterRemovalGuards, layout::kJournalGuards}) {
+                sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            }
+            made = schemaObjects(db);
+        }
+        sqlite3_close(db);
+        return made;
+    }();
+    return objects;
+}
+
+std::string missingObject(sqlite3* db) {
+    const SchemaObjects present = schemaObjects(db);
+    for (const auto& object : currentLayoutObjects()) {
+        if (present.count(object) == 0) {
+            return "the " + object.first + " " + object.second + " is missing";
+        }
+    }
+    return {};
+}
+
+std::string badCounter(sqlite3* db) {
+    SqliteStatement query(db, "SELECT typeof(value), value FROM counters WHERE name = ?1");
+    for (const auto& field : counterFields()) {
+        query.bind(1, std::string_view(field.name));
+        const bool found = query.step() == SQLITE_ROW;
+        const bool whole = found && query.text(0) == "integer" && query.integer(1) >= 0;
+        const std::string value = found ? query.text(1) : "";
+        query.reset();
+        if (!found) {
+            return std::string("the counter ") + field.name + " has no row";
+        }
+        if (!whole) {
+            return std::string("the counter ") + field.name + " holds '" + value + "'";
+        }
+    }
+    return {};
+}
+
+std::int64_t integerOf(sqlite3* db, const char* sql) {
+    SqliteStatement query(db, sql);
+    return query.step() == SQLITE_ROW ? query.integer(0) : 0;
+}
+
+std::string recordsDisagree(sqlite3* db) {
+    const std::int64_t grandTotal = integerOf(db, "SELECT value FROM counters WHERE name = 'GT'");
+    const std::int64_t lastZGrandTotal =
+        integerOf(db, "SELECT grand_total FROM fiscal_memory ORDER BY crz DESC LIMIT 1");
+    if (grandTotal < lastZGrandTotal) {
+        return "the GT (" + std::to_string(grandTotal) + ") is below the last Z's GT (" +
+               std::to_string(lastZGrandTotal) + ")";
+    }
+    const std::int64_t coo = integerOf(db, "SELECT value FROM counters WHERE name = 'COO'");
+    const std::int64_t journalCoo = integerOf(db, "SELECT coo FROM journal ORDER BY id DESC LIMIT 1");
+    if (coo != journalCoo) {
+        return "the COO (" + std::to_string(coo) + ") is not the journal's last COO (" +
+               std::to_string(journalCoo) + ")";
+    }
+    const std::int64_t crz = integerOf(db, "SELECT value FROM counters WHERE name = 'CRZ'");
+    const std::int64_t records = integerOf(db, "SELECT count(*) FROM fiscal_memory");
+    if (crz != records) {
+        return "the CRZ (" + std::to_string(crz) + ") is not the number of fiscal-memory records (" +
+               std::to_string(records) + ")";
+    }
+    return {};
+}
+
+bool knownDocument(std::int64_t value) {
+    switch (static_cast<OpenDocument>(value)) {
+        case OpenDocument::None:
+        case OpenDocument::FiscalReceipt:
+        case OpenDocument::CreditDebitVoucher:
+        case OpenDocument::VoucherReversal:
+        case OpenDocument::ManagementReport:
+        case OpenDocument::NonFiscalReceipt:
+        case OpenDocument::ChequeOrAuthentication:
+            return value >= 0 && value <= 9;
+    }
+    return false;
+}
+
+// A flag is the integer 0 or 1, the open document one of its numbers; a missing row reads as the
+// factory value and is no fault.
+template <class ForEach>
+std::string badFlag(sqlite3* db, const char* table, ForEach forEach) {
+    const std::string sql = std::string("SELECT typeof(value), value FROM ") + table + " WHERE key = ?1";
+    SqliteStatement query(db, sql);
+    std::string fault;
+    const DeviceState sample;
+    forEach([&](const char* key, auto get) {
+        using Field = std::remove_cvref_t<decltype(get(sample))>;
+        constexpr bool isFlag = std::is_same_v<Field, bool>;
+        constexpr bool isDocument = std::is_same_v<Field, OpenDocument>;
+        if (!fault.empty() || !(isFlag || isDocument)) {
+            return;
+        }
+        query.bind(1, std::string_view(key));
+        if (query.step() == SQLITE_ROW) {
+            const bool integer = query.text(0) == "integer";
+            const std::int64_t value = query.integer(1);
+            const bool known = integer && (isFlag ? (value == 0 || value == 1) : knownDocument(value));
+            if (!known) {
+                fault = std::string("the ") + (isFlag ? "flag " : "value ") + key + " holds '" +
+                        query.text(1) + "'";
+            }
+        }
+        query.reset();
+    });
+    return fault;
+}
+
+std::string firstInconsistency(sqlite3* db) {
+    if (std::string fault = missingObject(db); !fault.empty()) {
+        return fault;
+    }
+    for (auto check : {badCounter, recordsDisagree}) {
+        if (std::string fault = check(db); !fault.empty()) {
+            return fault;
+        }
+    }
+    if (std::string fault = badFlag(db, "device", [](auto visit) { forEachDeviceValue(visit); });
+        !fault.empty()) {
+        return fault;
+    }
+    return badFlag(db, "settings", [](auto visit) { forEachSetting(visit); });
+}
+
+}  // namespace
+
+std::string storeInconsistency(sqlite3* db) {
+    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
+    if (ownTransaction && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return "the store cannot be read";
+    }
+    std::string fault = firstInconsistency(db);
+    if (ownTransaction) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    return fault.empty() ? fault : "the store's memory is inconsistent: " + fault;
+}
+
+}  // namespace zavro::emu
