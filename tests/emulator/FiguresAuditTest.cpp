@@ -241,9 +241,9 @@ TEST_F(AuditedFiguresTest, OneReductionADateOnThePrintersClock) {
     ASSERT_EQ(reduce(), 0);
     EXPECT_NE(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
     EXPECT_EQ(readStatus().execution, 0x080Fu);
-    advanceClock(-48 * 3600);  // a clock set back does not reopen a date either
+    advanceClock(-48 * 3600);  // a clock set back must be put right before the day opens
     EXPECT_NE(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-    EXPECT_EQ(readStatus().execution, 0x080Fu);
+    EXPECT_EQ(readStatus().execution, 0x0503u);
     advanceClock(72 * 3600);
     ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
     ASSERT_EQ(reduce(), 0);

@@ -119,4 +119,21 @@ TEST_F(ToolTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
     EXPECT_EQ(run("reset --factory").exitCode, 0);
 }
 
+// The printer's own clock, moved by a technician: never under a program that holds the port.
+TEST_F(ToolTest, ClockIsShownSetAndGivenBackToTheHost) {
+    openPort();
+    const ToolRun held = run("clock set '2031-05-06 07:08:09'");
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_NE(held.output.find("holds the printer's port"), std::string::npos) << held.output;
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    const ToolRun set = run("clock set '2031-05-06 07:08:09'");
+    EXPECT_EQ(set.exitCode, 0) << set.output;
+    EXPECT_EQ(set.output.substr(0, 31), "printer clock: 2031-05-06 07:08") << set.output;
+    EXPECT_EQ(run("clock").output.substr(0, 31), "printer clock: 2031-05-06 07:08");
+    EXPECT_EQ(run("clock set '2031-02-30 07:08:09'").exitCode, 2);
+    const ToolRun host = run("clock host");
+    EXPECT_EQ(host.exitCode, 0);
+    EXPECT_NE(host.output.find("(the host's)"), std::string::npos) << host.output;
+}
+
 }  // namespace

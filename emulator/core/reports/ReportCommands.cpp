@@ -70,6 +70,10 @@ CallResult openDay(Change& change) {
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
+    // A clock behind the last document must be put right before anything else.
+    if (change.now < lastIssuedAt(state)) {
+        return CallResult::failure(ExecutionCode::DateOutOfRange);
+    }
     // One reduction a date: the day cannot open again on (or, clock set back, before) the
     // movement date of the last Z.
     if (state.counters.crz > 0 && calendarDay(change.now) <= lastMovementDay(state.day)) {
