@@ -1,6 +1,7 @@
 // One library call with the library log off, on with a small log, and on with a log of a few weeks
 // of a till (10 MB): the log's line is appended, so the last two should cost the same.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,8 @@ void prepareLog(const char* folder, std::uintmax_t bytes) {
     for (std::uintmax_t written = 0; written < bytes; written += line.size()) {
         log << line;
     }
+    log.close();
+    ::sync();  // the filled log's write-back would otherwise run during the timed calls
 }
 
 void switchLog(const char16_t* folder, std::int32_t on, benchmark::State& state) {
