@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CodePage.h"
 #include "Utf16.h"
 
 namespace zavro::emu::exports {
@@ -13,10 +14,6 @@ void Arguments::fail(const CallResult& failure) {
 }
 
 namespace {
-
-bool isControl(char16_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
-}
 
 bool isLineBreak(char16_t c) {
     return c == u'\r' || c == u'\n';
@@ -47,7 +44,8 @@ std::string Arguments::read(int field, const char16_t* value, bool lineBreaks) {
     }
     const std::u16string_view raw(value, length);
     for (const char16_t c : raw) {
-        if (isControl(c) && !(lineBreaks && isLineBreak(c))) {
+        // Every character of the code page is a single UTF-16 unit, so a surrogate is refused too.
+        if (!printsOnTheRoll(c) && !(lineBreaks && isLineBreak(c))) {
             fail(CallResult::badField(field, ExecutionCode::InvalidPrintableField));
             return {};
         }

@@ -15,8 +15,9 @@ inline constexpr std::size_t kMaxTextLength = 4096;
 class Arguments {
   public:
     // A text argument as UTF-8; reads up to its NUL and never further. Null pointer: parameter status 1.
-    // A control character (below 0x20, 0x7F, 0x80 to 0x9F) is refused with 020A: no text may move
-    // the paper, forge a line or reach a terminal.
+    // A character the printer cannot print (not a printable Windows-1252 character: controls, line and
+    // paragraph separators, direction marks, anything outside the code page) is refused with 020A: no
+    // text may move the paper, forge or reorder a line, reach a terminal or take more than one column.
     std::string text(int field, const char16_t* value);
     // Free lines to print: as text(), but CR LF, a lone LF and a lone CR are line breaks.
     std::string lines(int field, const char16_t* value);

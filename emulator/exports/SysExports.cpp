@@ -109,7 +109,9 @@ int32_t ZAVRO_Sys_Log(const char16_t* folderName, int32_t enabled) {
         args.fail(CallResult::badField(1, ExecutionCode::InvalidAlphanumericField));
     }
     const bool on = args.number(2, enabled, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    return storing(args, [&](Change& change) { return settings::setLog(change, joinRelative(*folder), on); });
+    return storing(args, [&](Change& change) {
+        return settings::setLog(change, device().folder(), joinRelative(*folder), on);
+    });
 }
 
 }  // extern "C"

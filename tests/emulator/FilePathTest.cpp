@@ -1,4 +1,5 @@
 // Files the printer writes on request stay inside its folder: Windows names are mapped, escapes refused.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,8 @@ const MappingCase kMappings[] = {
     {u"teste.txt", "files/teste.txt"},
     {u"d:/relatorios/./x.txt", "files/d/relatorios/x.txt"},
     {u"c:saida.txt", "files/c/saida.txt"},
+    {u"c:\\CONSOLE\\com10.bin", "files/c/console/com10.bin"},  // near a reserved name, not one
+    {u"nulo.txt", "files/nulo.txt"},
 };
 
 TEST_F(FilePathTest, WindowsNamesLandInTheirDocumentedPlace) {
@@ -67,6 +70,15 @@ const char16_t* const kHostileNames[] = {
     u"c:\\a\x01.bin",
     u"c:\\...\\x.bin",
     u"c:\\TEMP\\..",
+    // Names Windows keeps for devices, in any case, with an extension, on any step of the path.
+    u"NUL",
+    u"c:\\nul.txt",
+    u"c:\\Con\\x.bin",
+    u"c:\\temp\\com1.bin",
+    u"LPT9\\x.bin",
+    u"c:\\aux .txt",
+    u"c:\\Prn.log.bak",
+    u"c:\\COM\u00B9.txt",
 };
 
 TEST_F(FilePathTest, HostileNamesAreRefusedByEveryFileFunction) {
@@ -86,7 +98,7 @@ TEST_F(FilePathTest, HostileNamesAreRefusedByEveryFileFunction) {
 }
 
 TEST_F(FilePathTest, FoldersThatLeaveAreRefusedToo) {
-    for (const char16_t* folder : {u"..", u"c:\\..\\..", u"\\\\servidor\\pasta", u"/tmp"}) {
+    for (const char16_t* folder : {u"..", u"c:\\..\\..", u"\\\\servidor\\pasta", u"/tmp", u"c:\\aux"}) {
         EXPECT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"1", u"10", 2, 65535, 0, 0, folder), 1);
         EXPECT_EQ(readStatus().field, "07");
         EXPECT_EQ(ZAVRO_Sys_Log(folder, 1), 1);
@@ -137,6 +149,51 @@ TEST_F(FilePathTest, LibraryLogGoesToTheMappedFolder) {
     ASSERT_EQ(ZAVRO_Impressora_Abrir_Gaveta(), 0);
     const std::string log = readFile("files/c/InterfaceZavro.log");
     EXPECT_NE(log.find("exec=0000 param=00 field=00 com=0000"), std::string::npos) << log;
+}
+
+TEST_F(FilePathTest, LibraryLogGrowsByOneLinePerCallKeepingEarlierLines) {
+    ASSERT_EQ(ZAVRO_Sys_Log(u"c:\\log", 1), 0);
+    std::string before = readFile("files/c/log/InterfaceZavro.log");
+    ASSERT_EQ(std::count(before.begin(), before.end(), '\n'), 1);  // the call that switched it on
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(ZAVRO_Serial_Fechar_Porta(), call == 0 ? 0 : 1);  // then 0302: failures are logged too
+        const std::string after = readFile("files/c/log/InterfaceZavro.log");
+        EXPECT_EQ(after.substr(0, before.size()), before);
+        EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), call + 2) << after;
+        before = after;
+    }
+    EXPECT_NE(before.rfind("exec=0302"), std::string::npos) << before;
+}
+
+TEST_F(FilePathTest, LibraryLogIsNeverSwitchedOnThroughALinkOrAHardLink) {
+    ASSERT_EQ(ZAVRO_Salvar_Binario_MF(u"c:\\dentro.bin"), 0);  // creates files/c
+    fs::create_directory_symlink(outside_.path(), folder_.path() / "files/c/logs");
+    fs::create_directory(folder_.path() / "files/c/ligado");
+    const fs::path outsideFile = outside_.path() / "alheio.log";
+    std::ofstream(outsideFile) << "do outro\n";
+    fs::create_hard_link(outsideFile, folder_.path() / "files/c/ligado/InterfaceZavro.log");
+    for (const char16_t* folder : {u"c:\\logs", u"c:\\LOGS\\", u"c:\\ligado"}) {
+        EXPECT_EQ(ZAVRO_Sys_Log(folder, 1), 1);
+        const Status status = readStatus();
+        EXPECT_EQ(status.execution, 0x0003u);
+        EXPECT_EQ(status.field, "01");
+    }
+    ASSERT_EQ(ZAVRO_Impressora_Abrir_Gaveta(), 0);  // the log stayed off: nothing anywhere
+    EXPECT_EQ(filesOutside(), 1u);
+    std::ifstream in(outsideFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "do outro\n");
+}
+
+TEST_F(FilePathTest, LibraryLogReplacedByAHardLinkIsNotWrittenThrough) {
+    ASSERT_EQ(ZAVRO_Sys_Log(u"c:\\", 1), 0);
+    const fs::path log = folder_.path() / "files/c/InterfaceZavro.log";
+    const fs::path outsideFile = outside_.path() / "alheio.log";
+    std::ofstream(outsideFile) << "do outro\n";
+    fs::remove(log);
+    fs::create_hard_link(outsideFile, log);
+    ASSERT_EQ(ZAVRO_Impressora_Abrir_Gaveta(), 0);  // the log's failure does not fail the call
+    std::ifstream in(outsideFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "do outro\n");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SettingsCommands.h"
 
+#include "LibraryLog.h"
+
 namespace zavro::emu::settings {
 
 CallResult setOperator(Change& change, const std::string& name, int cashDesk) {
@@ -71,7 +73,11 @@ CallResult setApplication(Change& change, const std::string& name, const std::st
     return CallResult::success();
 }
 
-CallResult setLog(Change& change, const std::string& folder, bool on) {
+CallResult setLog(Change& change, const std::filesystem::path& deviceFolder, const std::string& folder,
+                  bool on) {
+    if (on && !LibraryLog(deviceFolder, folder).writable()) {
+        return CallResult::badField(1, ExecutionCode::InternalProcessError);
+    }
     change.state.settings.logFolder = folder;
     change.state.settings.logEnabled = on;
     return CallResult::success();

@@ -2,6 +2,7 @@
 // company data, currency, the message's bar code, the application line and the library log.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "CallResult.h"
@@ -25,7 +26,9 @@ CallResult setCompanyData(Change& change, const CompanyData& data);
 CallResult setCurrency(Change& change, const CurrencyNames& names);
 CallResult setMessageBarcode(Change& change, const BarcodeSetting& setting);
 CallResult setApplication(Change& change, const std::string& name, const std::string& version);
-// `folder` is already mapped inside the output folder.
-CallResult setLog(Change& change, const std::string& folder, bool on);
+// `folder` is already mapped inside the output folder. Switching the log on fails (0003 on the folder)
+// when its file cannot be appended to, rather than answering 0 and then logging nothing.
+CallResult setLog(Change& change, const std::filesystem::path& deviceFolder, const std::string& folder,
+                  bool on);
 
 }  // namespace zavro::emu::settings

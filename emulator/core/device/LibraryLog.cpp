@@ -7,6 +7,14 @@
 
 namespace zavro::emu {
 
+namespace {
+
+OutputPath logFile(const std::string& relativeFolder) {
+    return {splitRelative(relativeFolder), kLogFileName};
+}
+
+}  // namespace
+
 LibraryLog::LibraryLog(std::filesystem::path deviceFolder, std::string relativeFolder)
     : deviceFolder_(std::move(deviceFolder)), relativeFolder_(std::move(relativeFolder)) {}
 
@@ -19,8 +27,11 @@ void LibraryLog::record(std::time_t when, const CallResult& result, Communicatio
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                   local.tm_sec, static_cast<unsigned>(result.code), static_cast<int>(result.parameter),
                   result.field % 100, static_cast<unsigned>(communication));
-    const OutputPath path{splitRelative(relativeFolder_), kLogFileName};
-    OutputFolder(deviceFolder_).write(path, line, true);
+    OutputFolder(deviceFolder_).append(logFile(relativeFolder_), line);
+}
+
+bool LibraryLog::writable() const {
+    return OutputFolder(deviceFolder_).canAppend(logFile(relativeFolder_));
 }
 
 }  // namespace zavro::emu

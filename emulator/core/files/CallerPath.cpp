@@ -36,6 +36,22 @@ std::string trimmedLikeWindows(std::string_view component) {
     return std::string(component.substr(0, end));
 }
 
+// Windows opens a device for these names in any folder, with any extension ("nul.txt") and in any
+// case; its own programs cannot make such a file, so a caller naming one is not naming a file.
+bool reservedByWindows(std::string_view component) {
+    const std::string stem = lowerAscii(trimmedLikeWindows(component.substr(0, component.find('.'))));
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") {
+        return true;
+    }
+    if (stem.size() < 4 || (stem.substr(0, 3) != "com" && stem.substr(0, 3) != "lpt")) {
+        return false;
+    }
+    // The port's number: 1 to 9, or the superscript ¹ ² ³ that Windows counts as digits too.
+    const std::string_view number = std::string_view(stem).substr(3);
+    return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
 // Splits into names; the drive letter, when present, becomes the first one. nullopt when refused.
 std::optional<std::vector<std::string>> components(std::string_view raw) {
     std::vector<std::string> parts;
@@ -58,7 +74,7 @@ std::optional<std::vector<std::string>> components(std::string_view raw) {
         }
         const std::string name = trimmedLikeWindows(piece);
         if (piece == ".." || name.empty() || name.size() > kMaxComponentBytes ||
-            !acceptableCharacters(name)) {
+            !acceptableCharacters(name) || reservedByWindows(name)) {
             return std::nullopt;
         }
         parts.push_back(name);

@@ -18,7 +18,8 @@ struct OutputPath {
 
 // "C:\TEMP\MF.bin" -> folders {"c", "temp"}, name "MF.bin". nullopt for anything that could leave
 // the output folder or that Windows would not accept: "..", a leading separator, a UNC name,
-// a character of <>:"|?* or a control character, a name ending in a separator.
+// a character of <>:"|?* or a control character, a name ending in a separator, a name Windows keeps for
+// a device (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with any extension, in any case) on any step.
 std::optional<OutputPath> mapCallerFile(std::string_view callerName);
 
 // The same for a folder ("c:\" -> {"c"}); an empty result is the output folder itself.

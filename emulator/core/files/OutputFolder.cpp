@@ -41,29 +41,34 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // What is at `name` may be replaced only when it is a regular file or nothing: a link, a folder or
-// a device there makes the write fail. With `keep`, its bytes are read into `content` first.
-bool readExisting(int folder, const std::string& name, bool keep, std::string& content) {
+// a device there makes the write fail.
+bool replaceable(int folder, const std::string& name) {
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT;
     }
-    if (!S_ISREG(info.st_mode)) {
-        return false;
+    return S_ISREG(info.st_mode);
+}
+
+// Opens `name` for appending, created when missing. Only a regular file with no other name will do:
+// a link is not followed, a hard link is not written through (its bytes would land outside), and a
+// folder, a pipe or a device fails before it is opened (non-blocking, should one appear in between).
+int openAppendable(int folder, const std::string& name) {
+    if (!replaceable(folder, name)) {
+        return -1;
     }
-    if (!keep) {
-        return true;
-    }
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(folder, name.c_str(),
+                 O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return false;
+        return -1;
     }
-    char block[8192];
-    ssize_t n = 0;
-    while ((n = ::read(fd, block, sizeof block)) > 0) {
-        content.append(block, static_cast<std::size_t>(n));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        return -1;
     }
-    ::close(fd);
-    return n == 0;
+    return fd;
 }
 
 // Writes a temporary file next to `name` and renames it into place: a reader never sees half a
@@ -108,16 +113,40 @@ int OutputFolder::openFolder(const OutputPath& path, bool create) const {
     return fd;
 }
 
-bool OutputFolder::write(const OutputPath& path, std::string_view bytes, bool append) const {
+bool OutputFolder::write(const OutputPath& path, std::string_view bytes) const {
     const int folder = openFolder(path, true);
     if (folder < 0) {
         return false;
     }
-    std::string content;
-    const bool ok =
-        readExisting(folder, path.name, append, content) && replaceWith(folder, path.name, content += bytes);
+    const bool ok = replaceable(folder, path.name) && replaceWith(folder, path.name, bytes);
     ::close(folder);
     return ok;
+}
+
+int OutputFolder::openForAppend(const OutputPath& path) const {
+    const int folder = openFolder(path, true);
+    if (folder < 0) {
+        return -1;
+    }
+    const int fd = openAppendable(folder, path.name);
+    ::close(folder);
+    return fd;
+}
+
+bool OutputFolder::canAppend(const OutputPath& path) const {
+    const int fd = openForAppend(path);
+    return fd >= 0 && ::close(fd) == 0;
+}
+
+bool OutputFolder::append(const OutputPath& path, std::string_view bytes) const {
+    const int fd = openForAppend(path);
+    if (fd < 0) {
+        return false;
+    }
+    // One write: with O_APPEND it lands whole at the end, even beside another process's lines.
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(bytes.size());
 }
 
 bool OutputFolder::exists(const OutputPath& path) const {

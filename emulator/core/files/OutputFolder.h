@@ -16,9 +16,14 @@ class OutputFolder {
   public:
     explicit OutputFolder(std::filesystem::path deviceFolder);
 
-    // Creates the missing folders, then writes (or appends) the bytes through a temporary file
-    // renamed into place. False on any failure, with what was there left as it was.
-    bool write(const OutputPath& path, std::string_view bytes, bool append = false) const;
+    // Creates the missing folders, then writes the bytes through a temporary file renamed into place.
+    // False on any failure, with what was there left as it was.
+    bool write(const OutputPath& path, std::string_view bytes) const;
+    // Creates the missing folders and the file, then adds the bytes at its end in one write, so the
+    // cost does not grow with the file. The file must be a regular file with one name.
+    bool append(const OutputPath& path, std::string_view bytes) const;
+    // What append() needs is there or can be made: the folders, and a file it may write.
+    bool canAppend(const OutputPath& path) const;
     // A regular file is there (a link is not a file).
     bool exists(const OutputPath& path) const;
     bool remove(const OutputPath& path) const;
@@ -28,6 +33,8 @@ class OutputFolder {
   private:
     // A descriptor for the path's folder, or -1; the caller closes it.
     int openFolder(const OutputPath& path, bool create) const;
+    // A descriptor open for appending to the path's file, or -1; the caller closes it.
+    int openForAppend(const OutputPath& path) const;
 
     std::filesystem::path deviceFolder_;
 };
