@@ -17,6 +17,7 @@
 #include "JournalModel.h"
 #include "JournalPage.h"
 #include "JournalReader.h"
+#include "JournalSeek.h"
 #include "LatencySamples.h"
 #include "PanelWindow.h"
 #include "PrinterSource.h"
@@ -65,7 +66,8 @@ void BM_Journal100k_OpenModel(benchmark::State& state) {
         std::string error;
         auto reader = zavro::emu::JournalReader::open(file, error);
         JournalModel model;
-        model.setReader(reader.get());
+        auto seek = JournalSeek::open(file, error);
+        model.setReader(reader.get(), seek.get());
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -109,7 +111,7 @@ class PanelFollowing {
                 QObject::connect(source_.get(), &PrinterSource::journalChanged, [this] {
                     if (reader_ != source_->journal()) {
                         reader_ = source_->journal();
-                        model_->setReader(reader_);
+                        model_->setReader(reader_, source_->journalSeek());
                     } else {
                         model_->refresh();
                     }
