@@ -23,7 +23,12 @@ bool knownLayout(const std::string& version) {
 // this build knows, the current one (an older one is converted by the library, never by a look).
 StoreCheck checkDatabase(sqlite3* db) {
     SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
-    if (!tables.valid() || tables.step() != SQLITE_ROW) {
+    const int read = tables.valid() ? tables.step() : sqlite3_errcode(db);
+    if ((read & 0xff) == SQLITE_CORRUPT) {
+        return unreadable(
+            QStringLiteral("o arquivo está danificado (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+    if (read != SQLITE_ROW) {
         return unreadable(QStringLiteral("o arquivo não é um banco de dados legível (%1)")
                               .arg(QString::fromUtf8(sqlite3_errmsg(db))));
     }
