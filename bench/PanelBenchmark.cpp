@@ -1,6 +1,6 @@
 // The panel against a long journal and beside a selling program:
 // - opening a journal of 100,000 documents (the model's first page, and the whole window);
-// - reading one page of it far down, as a scroll does;
+// - reading one page of it far down, as a scroll does, and jumping to its newest document;
 // - a sale through the library with the panel following the printer, and without it.
 #include <benchmark/benchmark.h>
 
@@ -90,6 +90,19 @@ void BM_Journal100k_PageNearTheEnd(benchmark::State& state) {
         reader->lastEntryId() - 4 * static_cast<std::int64_t>(JournalModel::kPageSize) * 2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(reader->documentsAfter(afterId, JournalModel::kPageSize));
+    }
+}
+
+// End on a freshly opened list: the newest page read by a seek, not every page before it.
+void BM_Journal100k_JumpToNewest(benchmark::State& state) {
+    const auto file = longJournalFolder() / zavro::emu::kStoreFileName;
+    std::string error;
+    auto reader = zavro::emu::JournalReader::open(file, error);
+    auto seek = JournalSeek::open(file, error);
+    JournalModel model;
+    for (auto _ : state) {
+        model.setReader(reader.get(), seek.get());
+        benchmark::DoNotOptimize(model.newestRow());
     }
 }
 
@@ -188,6 +201,7 @@ void BM_Sale_PanelOpen(benchmark::State& state) {
 BENCHMARK(BM_Journal100k_OpenModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Journal100k_OpenWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Journal100k_PageNearTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Journal100k_JumpToNewest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sale_PanelClosed)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sale_PanelOpen)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -71,7 +71,8 @@ bool PrinterSource::openStore() {
         closeStore();
         if (check_.verdict == StoreCheck::Verdict::Readable) {
             check_ = {StoreCheck::Verdict::Unreadable,
-                      QStringLiteral("não foi possível abri-lo (%1)").arg(QString::fromStdString(error))};
+                      QStringLiteral("o arquivo está danificado ou não pôde ser aberto (%1)")
+                          .arg(QString::fromStdString(error))};
         }
         if (check_.verdict != before.verdict || check_.reason != before.reason) {
             emit stateChanged();

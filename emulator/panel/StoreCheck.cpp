@@ -19,9 +19,29 @@ bool knownLayout(const std::string& version) {
            version == layout::kSecondVersion || version == layout::kThirdVersion;
 }
 
-// The checks in the order a file fails them: a database at all, not empty, intact, ours, a layout
-// this build knows, the current one (an older one is converted by the library, never by a look).
-StoreCheck checkDatabase(sqlite3* db) {
+// The first whole scan of the pages is left to the store's own open, which refuses a damaged file
+// before it writes anything, so a long journal is scanned once. Only when the write-ahead log
+// holds frames is it scanned here too: a writable connection closed on it folds them into the file.
+bool logHoldsFrames(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kLogHeaderBytes = 32;
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", ignored);
+    return !ignored && size > kLogHeaderBytes;
+}
+
+StoreCheck scanPages(sqlite3* db) {
+    const std::string integrity = singleText(db, "PRAGMA quick_check");
+    if (integrity == "ok") {
+        return {StoreCheck::Verdict::Readable, {}};
+    }
+    return unreadable(QStringLiteral("o arquivo está danificado (%1)")
+                          .arg(integrity.empty() ? QString::fromUtf8(sqlite3_errmsg(db))
+                                                 : QString::fromStdString(integrity).section(u'\n', 0, 0)));
+}
+
+// The checks in the order a file fails them: a database at all, not empty, ours, a layout this
+// build knows, the current one (an older one is converted by the library, never by a look).
+StoreCheck checkDatabase(sqlite3* db, bool scan) {
     SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
     const int read = tables.valid() ? tables.step() : sqlite3_errcode(db);
     if ((read & 0xff) == SQLITE_CORRUPT) {
@@ -34,13 +54,6 @@ StoreCheck checkDatabase(sqlite3* db) {
     }
     if (tables.integer(0) == 0) {
         return unreadable(QStringLiteral("o banco de dados está vazio"));
-    }
-    const std::string integrity = singleText(db, "PRAGMA quick_check");
-    if (integrity != "ok") {
-        return unreadable(QStringLiteral("o arquivo está danificado (%1)")
-                              .arg(integrity.empty()
-                                       ? QString::fromUtf8(sqlite3_errmsg(db))
-                                       : QString::fromStdString(integrity).section(u'\n', 0, 0)));
     }
     if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != layout::kMagic) {
         return unreadable(QStringLiteral("o arquivo não é a memória de uma impressora do emulador"));
@@ -55,7 +68,7 @@ StoreCheck checkDatabase(sqlite3* db) {
             QStringLiteral("formato antigo (versão %1), que a biblioteca converte ao abrir a porta")
                 .arg(QString::fromStdString(version)));
     }
-    return {StoreCheck::Verdict::Readable, {}};
+    return scan ? scanPages(db) : StoreCheck{StoreCheck::Verdict::Readable, {}};
 }
 
 }  // namespace
@@ -80,13 +93,19 @@ StoreCheck checkStore(const std::filesystem::path& file) {
     if (std::filesystem::file_size(file, error) == 0) {
         return unreadable(QStringLiteral("o arquivo está vazio"));
     }
+    // A store of ours keeps a write-ahead log: a rollback journal beside it would be played back
+    // into the file by the first writable connection.
+    if (std::filesystem::exists(file.string() + "-journal", error)) {
+        return unreadable(QStringLiteral("há um diário de reversão pendente ao lado dele (%1-journal)")
+                              .arg(QString::fromStdString(file.filename().string())));
+    }
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     StoreCheck check;
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db, 1000);
-        check = checkDatabase(db);
+        check = checkDatabase(db, logHoldsFrames(file));
     } else {
         check = unreadable(QStringLiteral("não foi possível abri-lo (%1)")
                                .arg(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : "sem memória")));
