@@ -1,6 +1,6 @@
 // The panel against a long journal and beside a selling program:
 // - opening a journal of 100,000 documents (the model's first page, and the whole window);
-// - reading one page of it far down, as a scroll does;
+// - reading one page of it far down, as a scroll does, and jumping to its newest document;
 // - a sale through the library with the panel following the printer, and without it.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "JournalModel.h"
 #include "JournalPage.h"
 #include "JournalReader.h"
+#include "JournalSeek.h"
 #include "LatencySamples.h"
 #include "PanelWindow.h"
 #include "PrinterSource.h"
@@ -65,7 +66,8 @@ void BM_Journal100k_OpenModel(benchmark::State& state) {
         std::string error;
         auto reader = zavro::emu::JournalReader::open(file, error);
         JournalModel model;
-        model.setReader(reader.get());
+        auto seek = JournalSeek::open(file, error);
+        model.setReader(reader.get(), seek.get());
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -91,6 +93,19 @@ void BM_Journal100k_PageNearTheEnd(benchmark::State& state) {
     }
 }
 
+// End on a freshly opened list: the newest page read by a seek, not every page before it.
+void BM_Journal100k_JumpToNewest(benchmark::State& state) {
+    const auto file = longJournalFolder() / zavro::emu::kStoreFileName;
+    std::string error;
+    auto reader = zavro::emu::JournalReader::open(file, error);
+    auto seek = JournalSeek::open(file, error);
+    JournalModel model;
+    for (auto _ : state) {
+        model.setReader(reader.get(), seek.get());
+        benchmark::DoNotOptimize(model.newestRow());
+    }
+}
+
 // The panel's reading side (state, port, tape, journal model) in a thread of its own, as a
 // separate process would run it; created and destroyed in that thread.
 class PanelFollowing {
@@ -109,7 +124,7 @@ class PanelFollowing {
                 QObject::connect(source_.get(), &PrinterSource::journalChanged, [this] {
                     if (reader_ != source_->journal()) {
                         reader_ = source_->journal();
-                        model_->setReader(reader_);
+                        model_->setReader(reader_, source_->journalSeek());
                     } else {
                         model_->refresh();
                     }
@@ -186,6 +201,7 @@ void BM_Sale_PanelOpen(benchmark::State& state) {
 BENCHMARK(BM_Journal100k_OpenModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Journal100k_OpenWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Journal100k_PageNearTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Journal100k_JumpToNewest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sale_PanelClosed)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sale_PanelOpen)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -1,15 +1,20 @@
 #include "JournalModel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "DecimalText.h"
 #include "TapeLayout.h"
 
 using zavro::emu::JournalDocument;
 
-void JournalModel::setReader(zavro::emu::JournalReader* reader) {
+void JournalModel::setReader(zavro::emu::JournalReader* reader, JournalSeek* seek) {
     beginResetModel();
     reader_ = reader;
+    seek_ = seek;
     rows_.clear();
     newestId_ = reader_ != nullptr ? reader_->lastEntryId() : 0;
+    oldestId_ = seek_ != nullptr ? seek_->firstEntryId() : 0;
     endResetModel();
     fetchMore({});  // the first page at once, without waiting for a view to ask
 }
@@ -20,7 +25,7 @@ void JournalModel::refresh() {
     }
     const std::int64_t newest = reader_->lastEntryId();
     if (newest < lastLoadedId()) {
-        setReader(reader_);  // erased by a factory reset
+        setReader(reader_, seek_);  // erased by a factory reset
         return;
     }
     const bool wasComplete = lastLoadedId() == newestId_;
@@ -32,6 +37,68 @@ void JournalModel::refresh() {
 
 const JournalDocument* JournalModel::document(int row) const {
     return row >= 0 && row < rowCount() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+void JournalModel::startAt(std::vector<JournalDocument> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    newestId_ = std::max(newestId_, lastLoadedId());
+    endResetModel();
+}
+
+int JournalModel::newestRow() {
+    if (reader_ == nullptr) {
+        return -1;
+    }
+    newestId_ = reader_->lastEntryId();
+    if (lastLoadedId() < newestId_) {
+        startAt(seek_->documentsBefore(newestId_ + 1, kPageSize));
+    }
+    return rowCount() - 1;
+}
+
+int JournalModel::oldestRow() {
+    if (canFetchEarlier()) {
+        startAt(reader_->documentsAfter(0, kPageSize));
+    }
+    return rows_.empty() ? -1 : 0;
+}
+
+int JournalModel::rowOfCoo(std::int64_t coo) {
+    if (reader_ == nullptr) {
+        return -1;
+    }
+    const auto loaded =
+        std::lower_bound(rows_.begin(), rows_.end(), coo,
+                         [](const JournalDocument& row, std::int64_t c) { return row.coo < c; });
+    if (loaded != rows_.end() && loaded->coo == coo) {
+        return static_cast<int>(loaded - rows_.begin());
+    }
+    const std::int64_t firstId = seek_->firstIdOfCoo(coo);
+    if (firstId == 0) {
+        return -1;
+    }
+    startAt(reader_->documentsAfter(firstId - 1, kPageSize));
+    return 0;
+}
+
+bool JournalModel::canFetchEarlier() const {
+    return seek_ != nullptr && !rows_.empty() && rows_.front().firstId > oldestId_;
+}
+
+int JournalModel::fetchEarlier() {
+    if (!canFetchEarlier()) {
+        return 0;
+    }
+    std::vector<JournalDocument> page = seek_->documentsBefore(rows_.front().firstId, kPageSize);
+    if (page.empty()) {
+        return 0;
+    }
+    const int count = static_cast<int>(page.size());
+    beginInsertRows({}, 0, count - 1);
+    rows_.insert(rows_.begin(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    endInsertRows();
+    return count;
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {

@@ -1,5 +1,7 @@
-// The journal as a list of documents by COO. Rows are read a page at a time as the view scrolls
-// (canFetchMore/fetchMore), so a journal of any length opens at once.
+// The journal as a list of documents by COO. The list holds a run of consecutive documents, read a
+// page at a time by the primary key: further down as the view scrolls (canFetchMore/fetchMore),
+// further up on request, and a jump (the newest document, a COO) starts the run where it lands, so
+// a journal of any length opens at once and its end is one seek away.
 #pragma once
 
 #include <QAbstractListModel>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "JournalReader.h"
+#include "JournalSeek.h"
 
 class JournalModel : public QAbstractListModel {
   public:
@@ -14,12 +17,21 @@ class JournalModel : public QAbstractListModel {
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Starts again on this journal (null: none yet).
-    void setReader(zavro::emu::JournalReader* reader);
+    // Starts again on this journal, at its oldest document (both null: none yet).
+    void setReader(zavro::emu::JournalReader* reader, JournalSeek* seek);
     // The journal may have grown (new rows appear when everything before was loaded) or been erased.
     void refresh();
 
     const zavro::emu::JournalDocument* document(int row) const;
+    // The row of the newest or oldest document, loading it first; -1 when the journal is empty.
+    int newestRow();
+    int oldestRow();
+    // The row of the document with this COO, loading it first; -1 when the journal has none.
+    int rowOfCoo(std::int64_t coo);
+
+    bool canFetchEarlier() const;
+    // The page above the first row; returns how many rows came in at the top.
+    int fetchEarlier();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -28,8 +40,12 @@ class JournalModel : public QAbstractListModel {
 
   private:
     std::int64_t lastLoadedId() const { return rows_.empty() ? 0 : rows_.back().lastId; }
+    // Replaces the run with these rows: where a jump lands.
+    void startAt(std::vector<zavro::emu::JournalDocument> rows);
 
     zavro::emu::JournalReader* reader_ = nullptr;
+    JournalSeek* seek_ = nullptr;
     std::vector<zavro::emu::JournalDocument> rows_;
+    std::int64_t oldestId_ = 0;  // the oldest entry in the store
     std::int64_t newestId_ = 0;  // the newest entry in the store when last looked at
 };

@@ -3,10 +3,14 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -36,6 +40,7 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     list_->setAccessibleName(QStringLiteral("Documentos da fita-detalhe"));
     list_->setUniformItemSizes(true);  // lets a long list scroll without measuring every row
     list_->setModel(&model_);
+    list_->installEventFilter(this);
     text_ = new QPlainTextEdit;
     text_->setObjectName(QStringLiteral("journalText"));
     text_->setAccessibleName(QStringLiteral("Texto do documento"));
@@ -65,6 +70,7 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     split->addWidget(text_);
     split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildGoTo());
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
     exportResult_ = new QLabel;
@@ -73,16 +79,98 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     layout->addWidget(exportResult_);
 
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalPage::showDocument);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, &JournalPage::loadEarlierAtTheTop);
     connect(&source_, &PrinterSource::journalChanged, this, [this] {
         if (source_.journal() != reader_) {
             reader_ = source_.journal();
-            model_.setReader(reader_);
+            model_.setReader(reader_, source_.journalSeek());
         } else {
             model_.refresh();
         }
     });
     reader_ = source_.journal();
-    model_.setReader(reader_);
+    model_.setReader(reader_, source_.journalSeek());
+}
+
+QWidget* JournalPage::buildGoTo() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    goToCoo_ = new QLineEdit;
+    goToCoo_->setObjectName(QStringLiteral("journalGoToCoo"));
+    goToCoo_->setAccessibleName(QStringLiteral("Ir para o COO"));
+    goToCoo_->setPlaceholderText(QStringLiteral("COO"));
+    goToCoo_->setValidator(new QIntValidator(1, 999999, goToCoo_));
+    goToCoo_->setMaxLength(6);
+    goToCoo_->setFixedWidth(goToCoo_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) * 2);
+    goToResult_ = new QLabel;
+    goToResult_->setObjectName(QStringLiteral("journalGoToResult"));
+    auto* caption = new QLabel(QStringLiteral("Ir para o COO:"));
+    caption->setBuddy(goToCoo_);
+    layout->addWidget(caption);
+    layout->addWidget(goToCoo_);
+    layout->addWidget(goToResult_, 1);
+    connect(goToCoo_, &QLineEdit::returnPressed, this, &JournalPage::goToTypedCoo);
+    return row;
+}
+
+// End and Home (with or without Ctrl) reach the ends of the journal however long it is: the view
+// alone would only reach the end of the rows loaded so far.
+bool JournalPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_End) {
+            chooseNewest();
+            return true;
+        }
+        if (key == Qt::Key_Home) {
+            chooseOldest();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool JournalPage::chooseRow(int row) {
+    if (row < 0) {
+        return false;
+    }
+    const QModelIndex index = model_.index(row);
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index);
+    return true;
+}
+
+bool JournalPage::chooseNewest() {
+    return chooseRow(model_.newestRow());
+}
+
+bool JournalPage::chooseOldest() {
+    return chooseRow(model_.oldestRow());
+}
+
+bool JournalPage::chooseCoo(std::int64_t coo) {
+    return chooseRow(model_.rowOfCoo(coo));
+}
+
+void JournalPage::goToTypedCoo() {
+    const std::int64_t coo = goToCoo_->text().toLongLong();
+    goToResult_->setText(
+        chooseCoo(coo) ? QString()
+                       : QStringLiteral("O COO %1 não está na fita-detalhe.").arg(coo, 6, 10, QChar(u'0')));
+}
+
+// At the top of the rows loaded, the page above comes in, and the rows in view stay in view.
+void JournalPage::loadEarlierAtTheTop() {
+    QScrollBar* bar = list_->verticalScrollBar();
+    if (bar->value() != bar->minimum() || !model_.canFetchEarlier()) {
+        return;
+    }
+    const QModelIndex top = list_->indexAt(QPoint(0, 0));
+    const int added = model_.fetchEarlier();
+    if (top.isValid()) {
+        list_->scrollTo(model_.index(top.row() + added), QAbstractItemView::PositionAtTop);
+    }
 }
 
 const JournalDocument* JournalPage::chosen() const {
@@ -98,8 +186,8 @@ void JournalPage::showDocument() {
 }
 
 QStringList JournalPage::documentLines() {
-    while (!list_->currentIndex().isValid() && model_.canFetchMore({})) {
-        model_.fetchMore({});  // the newest document is the last row
+    if (!list_->currentIndex().isValid()) {
+        model_.newestRow();  // the newest document is the last row
     }
     const JournalDocument* document = chosen();
     return document != nullptr && reader_ != nullptr

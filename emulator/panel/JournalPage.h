@@ -8,8 +8,9 @@
 #include "JournalModel.h"
 
 class PrinterSource;
-class QListView;
 class QLabel;
+class QLineEdit;
+class QListView;
 class QPlainTextEdit;
 
 class JournalPage : public QWidget {
@@ -27,7 +28,20 @@ class JournalPage : public QWidget {
     QStringList dayLines();
     bool exportLines(const QStringList& lines, const QString& file, Format format);
 
+    // Chooses the newest document (End), the oldest (Home), or the one with a COO; false when the
+    // journal has no such document.
+    bool chooseNewest();
+    bool chooseOldest();
+    bool chooseCoo(std::int64_t coo);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    QWidget* buildGoTo();
+    bool chooseRow(int row);
+    void goToTypedCoo();
+    void loadEarlierAtTheTop();
     void showDocument();
     void saveTo(const QStringList& lines, const QString& suggestedName, Format format);
     void exportDocument(Format format);
@@ -40,4 +54,6 @@ class JournalPage : public QWidget {
     QListView* list_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QLabel* exportResult_ = nullptr;
+    QLineEdit* goToCoo_ = nullptr;
+    QLabel* goToResult_ = nullptr;
 };

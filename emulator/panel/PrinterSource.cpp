@@ -49,26 +49,67 @@ void PrinterSource::scheduleRefresh() {
     }
 }
 
+// Looks at the file read-only first: a missing, damaged or foreign file is reported and left as
+// it is; it is looked at again only once it changed.
 bool PrinterSource::openStore() {
-    std::error_code ignored;
     const auto file = folder_ / kStoreFileName;
-    if (!std::filesystem::exists(file, ignored)) {
-        return false;  // reading must not create it: the folder stays as the library left it
-    }
-    std::string error;
-    control_ = ControlPanel::open(folder_, error);
-    journal_ = control_ ? JournalReader::open(file, error) : nullptr;
-    if (!journal_) {
-        control_.reset();
+    const auto stamp = stampOf(file);
+    if (!checkPending_ && stamp == checked_) {
         return false;
     }
+    checkPending_ = false;
+    checked_ = stamp;
+    const StoreCheck before = check_;
+    check_ = checkStore(file);
+    std::string error;
+    if (check_.verdict == StoreCheck::Verdict::Readable) {
+        control_ = ControlPanel::openExisting(folder_, error);
+        journal_ = control_ ? JournalReader::open(file, error) : nullptr;
+        seek_ = journal_ ? JournalSeek::open(file, error) : nullptr;
+    }
+    if (!seek_) {
+        closeStore();
+        if (check_.verdict == StoreCheck::Verdict::Readable) {
+            check_ = {StoreCheck::Verdict::Unreadable,
+                      QStringLiteral("o arquivo está danificado ou não pôde ser aberto (%1)")
+                          .arg(QString::fromStdString(error))};
+        }
+        if (check_.verdict != before.verdict || check_.reason != before.reason) {
+            emit stateChanged();
+        }
+        return false;
+    }
+    shown_ = stamp.value_or(StoreFileStamp{});  // a file replaced meanwhile is seen at the next look
     return true;
 }
 
 void PrinterSource::closeStore() {
+    seek_.reset();
     journal_.reset();
     control_.reset();
     hasState_ = false;
+}
+
+// What was shown is no longer the printer's: the figures go at once, then the file is looked at anew.
+void PrinterSource::dropStore() {
+    closeStore();
+    checkPending_ = true;
+    check_ = {};
+    state_ = DeviceState{};
+    emit stateChanged();
+    emit journalChanged();
+    emit fiscalMemoryChanged();
+}
+
+// An open connection keeps reading a file removed or renamed over: only the path says it is gone.
+void PrinterSource::followStoreFile() {
+    if (!journal_) {
+        return;
+    }
+    const auto stamp = stampOf(folder_ / kStoreFileName);
+    if (!stamp || !stamp->sameFile(shown_)) {
+        dropStore();
+    }
 }
 
 void PrinterSource::watchFiles() {
@@ -92,6 +133,7 @@ void PrinterSource::refresh() {
 }
 
 void PrinterSource::readState(bool force) {
+    followStoreFile();
     if (!journal_ && !openStore()) {
         return;
     }
@@ -101,8 +143,7 @@ void PrinterSource::readState(bool force) {
     }
     DeviceState next;
     if (!store.load(next)) {
-        closeStore();  // replaced or damaged: open it again at the next look
-        emit stateChanged();
+        dropStore();  // damaged under the panel: looked at again at the next refresh
         return;
     }
     const bool firstLook = !hasState_;
@@ -155,8 +196,13 @@ std::vector<FiscalMemoryRecord> PrinterSource::fiscalMemory() {
 bool PrinterSource::changePrinter(const std::function<void(PrinterCondition&)>& edit) {
     if (!journal_) {
         std::string error;
-        // A toggle on a folder the library never used creates the printer, as zavro-emu does.
-        if (!ControlPanel::open(folder_, error) || !openStore()) {
+        // A toggle on a folder the library never used creates the printer, as zavro-emu does; an
+        // unreadable store is left as it is.
+        if (check_.verdict == StoreCheck::Verdict::Unreadable || !ControlPanel::open(folder_, error)) {
+            return false;
+        }
+        checkPending_ = true;
+        if (!openStore()) {
             return false;
         }
     }

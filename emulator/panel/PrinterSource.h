@@ -17,9 +17,11 @@
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
 #include "JournalReader.h"
+#include "JournalSeek.h"
 #include "LastOutcomeFile.h"
 #include "PanelReset.h"
 #include "PortHolder.h"
+#include "StoreCheck.h"
 #include "TapeFollower.h"
 
 class PrinterSource : public QObject {
@@ -30,14 +32,20 @@ class PrinterSource : public QObject {
     ~PrinterSource() override;
 
     const std::filesystem::path& folder() const { return folder_; }
-    // False until a store exists in the folder (the library creates it when it first opens the port).
+    // False until a readable store exists in the folder (the library creates it when it first opens
+    // the port), and again once it is removed, replaced or found damaged, until it is read anew.
     bool hasState() const { return hasState_; }
+    // Whether the folder holds no store, one being shown, or a file that cannot be read as one.
+    StoreCheck::Verdict storeVerdict() const { return check_.verdict; }
+    // Why the store cannot be read, for an Unreadable verdict.
+    const QString& storeProblem() const { return check_.reason; }
     const zavro::emu::DeviceState& state() const { return state_; }
     const std::optional<zavro::emu::PortHolder>& portHolder() const { return portHolder_; }
     // What the library's last call answered, in whichever process made it; nullopt before any.
     const std::optional<zavro::emu::CallResult>& lastOutcome() const { return lastOutcome_; }
     // Null until the store exists.
     zavro::emu::JournalReader* journal() { return journal_.get(); }
+    JournalSeek* journalSeek() { return seek_.get(); }
     std::vector<zavro::emu::FiscalMemoryRecord> fiscalMemory();
 
     // The hardware, through the core's own call: the library sees it at its next call.
@@ -59,6 +67,8 @@ class PrinterSource : public QObject {
   private:
     bool openStore();
     void closeStore();
+    void dropStore();
+    void followStoreFile();
     void watchFiles();
     void readState(bool force);
     void readPortHolder();
@@ -69,6 +79,11 @@ class PrinterSource : public QObject {
     std::filesystem::path folder_;
     std::unique_ptr<zavro::emu::ControlPanel> control_;
     std::unique_ptr<zavro::emu::JournalReader> journal_;
+    std::unique_ptr<JournalSeek> seek_;
+    StoreCheck check_;
+    bool checkPending_ = true;               // look at the file again at the next refresh
+    std::optional<StoreFileStamp> checked_;  // the file as it was when last looked at
+    StoreFileStamp shown_;                   // the file the open store is, while one is open
     zavro::emu::DeviceState state_;
     bool hasState_ = false;
     std::optional<zavro::emu::PortHolder> portHolder_;

@@ -13,6 +13,7 @@
 
 #include "Counters.h"
 #include "DecimalText.h"
+#include "Device.h"
 #include "DeviceState.h"
 #include "ExecutionStatusTable.h"
 #include "PrinterSource.h"
@@ -153,6 +154,18 @@ QString lastExecutionText(const std::optional<CallResult>& outcome) {
         .arg(code, 4, 16, QLatin1Char('0'))
         .toUpper()
         .arg(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// What stands in for a figure while there is no store to read it from.
+const QString kNoFigure = QStringLiteral("—");
+
+// Why there are no figures: no printer here yet, or a file that cannot be read as its memory.
+QString storeAbsence(const PrinterSource& source) {
+    if (source.storeVerdict() == StoreCheck::Verdict::Unreadable) {
+        return QStringLiteral("A memória da impressora (%1) está danificada ou ilegível: %2.")
+            .arg(QString::fromLatin1(kStoreFileName), source.storeProblem());
+    }
+    return QStringLiteral("Impressora ainda não iniciada nesta pasta");
 }
 
 }  // namespace
@@ -299,14 +312,13 @@ void StatusPage::showState() {
     for (const Light& light : kLights) {
         const QString name = QString::fromLatin1(light.name);
         const bool bad = light.isBad(p);
-        values_[name]->setText(known ? QString::fromUtf16(bad ? light.bad : light.good)
-                                     : QStringLiteral("—"));
+        values_[name]->setText(known ? QString::fromUtf16(bad ? light.bad : light.good) : kNoFigure);
         lights_[name]->setStyleSheet(
             QStringLiteral("color: %1")
                 .arg(known ? toneColour(bad ? light.badTone : Tone::Good) : "#808080"));
     }
     values_[QStringLiteral("fiscalDay")]->setText(
-        !known ? QStringLiteral("Impressora ainda não iniciada nesta pasta")
+        !known ? storeAbsence(source_)
         : state.day.open
             ? QStringLiteral("Aberto desde ") + QString::fromStdString(formatDateTime(state.day.openedAt))
             : QStringLiteral("Fechado"));
@@ -322,12 +334,14 @@ void StatusPage::showState() {
     for (const auto& field : counterFields()) {
         const QString name = QStringLiteral("counter") + QString::fromLatin1(field.name);
         if (auto found = values_.find(name); found != values_.end()) {
-            found->second->setText(QString::fromStdString(zeroPadded(state.counters.*field.member, 6)));
+            found->second->setText(known ? QString::fromStdString(zeroPadded(state.counters.*field.member, 6))
+                                         : kNoFigure);
         }
     }
-    values_[QStringLiteral("grandTotal")]->setText(money(state.counters.grandTotalCents));
+    values_[QStringLiteral("grandTotal")]->setText(known ? money(state.counters.grandTotalCents) : kNoFigure);
     for (const DayFigure& figure : kDayFigures) {
-        values_[QString::fromLatin1(figure.name)]->setText(money(figure.cents(state.day.totals)));
+        values_[QString::fromLatin1(figure.name)]->setText(known ? money(figure.cents(state.day.totals))
+                                                                 : kNoFigure);
     }
     const QSignalBlocker blockers[]{QSignalBlocker(paperOk_),    QSignalBlocker(paperLow_),
                                     QSignalBlocker(paperOut_),   QSignalBlocker(cover_),

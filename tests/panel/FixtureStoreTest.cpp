@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Device.h"
 #include "JournalPage.h"
@@ -107,6 +109,61 @@ TEST_F(PanelTest, JournalLoadsPagesOnDemandAndFollowsNewDocuments) {
     store.documents(451, 2);
     ASSERT_TRUE(waitFor([&] { return model.rowCount() == 452; }));
     EXPECT_EQ(model.document(451)->title, "CUPOM FISCAL");
+}
+
+// Pages of the list are loaded as it scrolls, yet the newest document is one key away, and any
+// document one typed COO away, on a journal many pages long.
+TEST_F(PanelTest, EndReachesTheNewestDocumentAndATypedCooItsDocument) {
+    constexpr int kDocuments = 3000;
+    FixtureStore store(folder_.path());
+    store.documents(1, kDocuments);
+    openWindow();
+    auto* list = find<QListView>("journalList");
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    const auto chosenCoo = [&] { return list->currentIndex().data().toString().left(10); };
+
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_End, modifiers);
+        EXPECT_EQ(chosenCoo(), QStringLiteral("COO 003000"));
+        EXPECT_EQ(find<QPlainTextEdit>("journalText")->toPlainText(),
+                  QString::fromStdString(header(kDocuments, "CUPOM FISCAL") + "item 3000\n"));
+    }
+    // Up from the newest page, the rows above come in one after the other, none split or repeated.
+    JournalModel& model = window_->journalPage().model();
+    while (model.canFetchEarlier()) {
+        ASSERT_GT(model.fetchEarlier(), 0);
+    }
+    ASSERT_EQ(model.rowCount(), kDocuments);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        ASSERT_EQ(model.document(row)->coo, row + 1);
+        ASSERT_EQ(model.document(row)->title, "CUPOM FISCAL");
+    }
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(chosenCoo(), QStringLiteral("COO 000001"));
+
+    // The newest keeps following: a new document after a jump to the end appears below it.
+    QTest::keyClick(list, Qt::Key_End);
+    store.documents(kDocuments + 1, 1);
+    ASSERT_TRUE(waitFor(
+        [&] { return model.rowCount() > 0 && model.document(model.rowCount() - 1)->coo == kDocuments + 1; }));
+
+    auto* goTo = find<QLineEdit>("journalGoToCoo");
+    ASSERT_NE(goTo, nullptr);
+    for (const int coo : {1777, 2, 3001}) {
+        goTo->clear();
+        QTest::keyClicks(goTo, QString::number(coo));
+        QTest::keyClick(goTo, Qt::Key_Return);
+        EXPECT_EQ(chosenCoo(), QStringLiteral("COO %1").arg(coo, 6, 10, QChar(u'0')));
+    }
+    goTo->clear();
+    QTest::keyClicks(goTo, QStringLiteral("5000"));
+    QTest::keyClick(goTo, Qt::Key_Return);
+    EXPECT_EQ(find<QLabel>("journalGoToResult")->text(),
+              QStringLiteral("O COO 005000 não está na fita-detalhe."));
+    EXPECT_EQ(chosenCoo(), QStringLiteral("COO 003001"));
 }
 
 TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {

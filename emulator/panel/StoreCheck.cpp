@@ -1,0 +1,115 @@
+#include "StoreCheck.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "SqliteStatement.h"
+#include "StoreLayout.h"
+
+using namespace zavro::emu;
+
+namespace {
+
+StoreCheck unreadable(const QString& reason) {
+    return {StoreCheck::Verdict::Unreadable, reason};
+}
+
+bool knownLayout(const std::string& version) {
+    return version == layout::kCurrentVersion || version == layout::kFirstVersion ||
+           version == layout::kSecondVersion || version == layout::kThirdVersion;
+}
+
+// The first whole scan of the pages is left to the store's own open, which refuses a damaged file
+// before it writes anything, so a long journal is scanned once. Only when the write-ahead log
+// holds frames is it scanned here too: a writable connection closed on it folds them into the file.
+bool logHoldsFrames(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kLogHeaderBytes = 32;
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", ignored);
+    return !ignored && size > kLogHeaderBytes;
+}
+
+StoreCheck scanPages(sqlite3* db) {
+    const std::string integrity = singleText(db, "PRAGMA quick_check");
+    if (integrity == "ok") {
+        return {StoreCheck::Verdict::Readable, {}};
+    }
+    return unreadable(QStringLiteral("o arquivo está danificado (%1)")
+                          .arg(integrity.empty() ? QString::fromUtf8(sqlite3_errmsg(db))
+                                                 : QString::fromStdString(integrity).section(u'\n', 0, 0)));
+}
+
+// The checks in the order a file fails them: a database at all, not empty, ours, a layout this
+// build knows, the current one (an older one is converted by the library, never by a look).
+StoreCheck checkDatabase(sqlite3* db, bool scan) {
+    SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
+    const int read = tables.valid() ? tables.step() : sqlite3_errcode(db);
+    if ((read & 0xff) == SQLITE_CORRUPT) {
+        return unreadable(
+            QStringLiteral("o arquivo está danificado (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+    if (read != SQLITE_ROW) {
+        return unreadable(QStringLiteral("o arquivo não é um banco de dados legível (%1)")
+                              .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+    if (tables.integer(0) == 0) {
+        return unreadable(QStringLiteral("o banco de dados está vazio"));
+    }
+    if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != layout::kMagic) {
+        return unreadable(QStringLiteral("o arquivo não é a memória de uma impressora do emulador"));
+    }
+    const std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
+    if (!knownLayout(version)) {
+        return unreadable(
+            QStringLiteral("formato desconhecido (versão \"%1\")").arg(QString::fromStdString(version)));
+    }
+    if (version != layout::kCurrentVersion) {
+        return unreadable(
+            QStringLiteral("formato antigo (versão %1), que a biblioteca converte ao abrir a porta")
+                .arg(QString::fromStdString(version)));
+    }
+    return scan ? scanPages(db) : StoreCheck{StoreCheck::Verdict::Readable, {}};
+}
+
+}  // namespace
+
+std::optional<StoreFileStamp> stampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return StoreFileStamp{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
+
+StoreCheck checkStore(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (!std::filesystem::exists(status)) {
+        return {StoreCheck::Verdict::Missing, {}};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return unreadable(QStringLiteral("não é um arquivo comum"));
+    }
+    if (std::filesystem::file_size(file, error) == 0) {
+        return unreadable(QStringLiteral("o arquivo está vazio"));
+    }
+    // A store of ours keeps a write-ahead log: a rollback journal beside it would be played back
+    // into the file by the first writable connection.
+    if (std::filesystem::exists(file.string() + "-journal", error)) {
+        return unreadable(QStringLiteral("há um diário de reversão pendente ao lado dele (%1-journal)")
+                              .arg(QString::fromStdString(file.filename().string())));
+    }
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    StoreCheck check;
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);
+        check = checkDatabase(db, logHoldsFrames(file));
+    } else {
+        check = unreadable(QStringLiteral("não foi possível abri-lo (%1)")
+                               .arg(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : "sem memória")));
+    }
+    sqlite3_close_v2(db);
+    return check;
+}
