@@ -14,11 +14,6 @@ StoreCheck unreadable(const QString& reason) {
     return {StoreCheck::Verdict::Unreadable, reason};
 }
 
-bool knownLayout(const std::string& version) {
-    return version == layout::kCurrentVersion || version == layout::kFirstVersion ||
-           version == layout::kSecondVersion || version == layout::kThirdVersion;
-}
-
 // The first whole scan of the pages is left to the store's own open, which refuses a damaged file
 // before it writes anything, so a long journal is scanned once. Only when the write-ahead log
 // holds frames is it scanned here too: a writable connection closed on it folds them into the file.
@@ -59,7 +54,7 @@ StoreCheck checkDatabase(sqlite3* db, bool scan) {
         return unreadable(QStringLiteral("o arquivo não é a memória de uma impressora do emulador"));
     }
     const std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
-    if (!knownLayout(version)) {
+    if (!layout::isKnownVersion(version)) {
         return unreadable(
             QStringLiteral("formato desconhecido (versão \"%1\")").arg(QString::fromStdString(version)));
     }

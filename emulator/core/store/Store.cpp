@@ -45,9 +45,7 @@ std::string layoutOf(sqlite3* db, std::string& error) {
         return {};
     }
     std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
-    if (version != layout::kCurrentVersion && version != layout::kFirstVersion &&
-        version != layout::kSecondVersion && version != layout::kThirdVersion &&
-        version != layout::kFourthVersion) {
+    if (!layout::isKnownVersion(version)) {
         error = "the store has an unknown layout";
         return {};
     }

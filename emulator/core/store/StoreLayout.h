@@ -1,6 +1,8 @@
 // The tables of the printer's store, and the guards the file itself keeps on them.
 #pragma once
 
+#include <string_view>
+
 namespace zavro::emu::layout {
 
 inline constexpr const char* kMagic = "zavro-emu-store";
@@ -13,6 +15,16 @@ inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
 inline constexpr const char* kFourthVersion = "4";
+
+// A layout this build opens: the current one, or an earlier one it moves to the current one.
+inline bool isKnownVersion(std::string_view version) {
+    for (const char* known : {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion}) {
+        if (version == known) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
