@@ -1,12 +1,14 @@
 // A store changed behind the printer's back, or left half-written by a killed process: what does not
 // hold together is refused untouched, what a crash left over is tidied, nothing is wiped under a
 // program's open document.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,6 +22,19 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace layout = zavro::emu::layout;
+
+// What chattr +i / -i does, without the program.
+bool setImmutable(const fs::path& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return set;
+}
 
 std::string fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -213,13 +228,12 @@ TEST_F(TamperedStoreTest, AnImmutableFolderIsNamedAsTheCause) {
     openPort();
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
     restart();
-    const std::string folder = "'" + folder_.path().string() + "'";
-    if (std::system(("chattr +i " + folder + " 2>/dev/null").c_str()) != 0) {
-        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    if (!setImmutable(folder_.path(), true)) {
+        GTEST_SKIP() << "the immutable attribute cannot be set here (it needs the superuser)";
     }
     EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
     const std::string error = zavro::emu::exports::device().storeError();
-    std::system(("chattr -i " + folder).c_str());
+    setImmutable(folder_.path(), false);
     EXPECT_NE(error.find("is immutable (chattr +i)"), std::string::npos) << error;
     EXPECT_EQ(readStatus().communication, 0x0003u);
 }
