@@ -1,6 +1,7 @@
 // Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
-// among the counters; the third: counters that could be removed) open in the current one with
-// everything carried over; one that cannot be moved is refused and left as it was.
+// among the counters; the third: counters that could be removed; the fourth: items without their
+// rounding) open in the current one with everything carried over; one that cannot be moved is
+// refused and left as it was.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 namespace {
 
 const std::filesystem::path kFixtures = ZAVRO_TEST_FIXTURES;
+const std::string kCurrent = zavro::emu::layout::kCurrentVersion;
 
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -76,7 +78,7 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
     // answer as the first emulator answered for this very store.
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
@@ -104,7 +106,7 @@ TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout2", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout2-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(singleText(store(), "SELECT cents FROM totals WHERE key = 'GT'"), "10627");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM counters WHERE name = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM sqlite_master WHERE name = 'day_totals'"), "0");
@@ -125,7 +127,7 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout3", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "4");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout3-tape.txt"));
     expectRecordsGuarded();
     // Counters still move up: the receipt closes and the next one takes the next COO.
@@ -134,6 +136,44 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
     EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100).substr(0, 21), "COO:000006 CCF:000004");
+}
+
+// An item keeps whether its total was cut or rounded, and its partial cancel follows it after a
+// restart. A fourth-layout store did not keep it: it opens, and its items read as rounded.
+struct ItemRoundingCase {
+    const char* name;
+    bool asFourthLayout;
+    const char* cancelled;  // 0.5 of 1.5 x 3.33 sold cut
+};
+
+TEST_F(StoreMigrationTest, ItemRoundingIsKeptOrReadAsRoundedFromAFourthLayoutStore) {
+    const ItemRoundingCase cases[] = {{"kept", false, "00000000000166"},
+                                      {"fourth_layout", true, "00000000000167"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::create_directories(folder_.path());
+        openPort();
+        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+        ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+        ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+        restart();
+        if (c.asFourthLayout) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db,
+                                   "ALTER TABLE document_items DROP COLUMN truncated;"
+                                   "UPDATE meta SET value = '4' WHERE key = 'schema'",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        openPort();
+        EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+        ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"500", 3), 0);
+        EXPECT_EQ(query(ZAVRO_Obter_Total_Cancelado, 51).substr(0, 14), c.cancelled);
+        restart();
+    }
 }
 
 // Two programs open the same earlier store at once: the one that gets the write lock second finds
@@ -147,10 +187,11 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     int opened = -1;
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // What the other program's move does: the counters' removal guards, then the new version.
-    const std::string move = std::string(zavro::emu::layout::kCounterRemovalGuards) +
-                             "UPDATE meta SET value = '" + zavro::emu::layout::kCurrentVersion +
-                             "' WHERE key = 'schema'; COMMIT";
+    // What the other program's move does: the items' rounding, the counters' removal guards, then
+    // the new version.
+    const std::string move = std::string(zavro::emu::layout::kItemRoundingColumn) +
+                             zavro::emu::layout::kCounterRemovalGuards + "UPDATE meta SET value = '" +
+                             zavro::emu::layout::kCurrentVersion + "' WHERE key = 'schema'; COMMIT";
     EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     opener.join();

@@ -239,6 +239,13 @@ CallResult Device::commit(Change& change, const Counters& countersBefore, std::i
     if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == lastReceiptBefore) {
         next.lastReceipt.lastPrinted = false;
     }
+    // Likewise for a non-fiscal receipt: the call that closed it leaves it the last document.
+    NonFiscalPrinted& nonFiscal = next.closedNonFiscalPrinted;
+    if (nonFiscal == NonFiscalPrinted::Closing) {
+        nonFiscal = NonFiscalPrinted::Last;
+    } else if (newDocument || !change.printed.empty()) {
+        nonFiscal = NonFiscalPrinted::Behind;
+    }
     const bool saved = catchUpTape() && store_->save(next) &&
                        (change.printed.empty() ||
                         store_->appendJournal(next.counters.coo, change.now, paperText(change.printed))) &&

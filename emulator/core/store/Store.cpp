@@ -44,7 +44,8 @@ std::string layoutOf(sqlite3* db, std::string& error) {
     }
     std::string version = singleText(db, "SELECT value FROM meta WHERE key = 'schema'");
     if (version != layout::kCurrentVersion && version != layout::kFirstVersion &&
-        version != layout::kSecondVersion && version != layout::kThirdVersion) {
+        version != layout::kSecondVersion && version != layout::kThirdVersion &&
+        version != layout::kFourthVersion) {
         error = "the store has an unknown layout";
         return {};
     }

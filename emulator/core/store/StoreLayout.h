@@ -6,11 +6,13 @@ namespace zavro::emu::layout {
 inline constexpr const char* kMagic = "zavro-emu-store";
 // 1: the device state as text sections; 2: one table per kind of thing, one row per thing;
 // 3: the same, with the GT among the totals, so a sale writes one page less; 4: the same, with
-// counters that cannot be removed or replaced by lower ones either.
-inline constexpr const char* kCurrentVersion = "4";
+// counters that cannot be removed or replaced by lower ones either; 5: the same, with each item
+// keeping whether its total was cut or rounded.
+inline constexpr const char* kCurrentVersion = "5";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
+inline constexpr const char* kFourthVersion = "4";
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
@@ -18,6 +20,8 @@ extern const char* const kRecordTables;
 extern const char* const kJournalTable;
 // The tables of the device state: settings, device values, totals, lists and documents.
 extern const char* const kStateTables;
+// The items' rounding column, which stores of layouts 2 to 4 lack (their items were rounded).
+extern const char* const kItemRoundingColumn;
 // Counters never go down; the fiscal memory is never changed once written.
 extern const char* const kGuards;
 // Nor is a counter removed, or replaced by a lower one.

@@ -1,6 +1,6 @@
 // Moves a store of an earlier layout to the current one, in one transaction: the first (the state as
-// text sections), the second (rows, with the GT among the counters) and the third (rows, with
-// counters that could still be removed).
+// text sections), the second (rows, with the GT among the counters), the third (rows, with
+// counters that could still be removed) and the fourth (items without their rounding).
 #include <string>
 
 #include "Layout1Sections.h"
@@ -66,9 +66,7 @@ bool Store::moveToCurrentLayout(std::string& error) {
     if (version == layout::kCurrentVersion) {
         return commit();
     }
-    // The counters' removal guards are the last step of every move, after the GT has left the
-    // counters.
-    if (!moveTables(version) || !execute(layout::kCounterRemovalGuards) || !markCurrentLayout()) {
+    if (!moveTables(version) || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -85,13 +83,19 @@ bool Store::moveToCurrentLayout(std::string& error) {
 
 // Each earlier layout goes straight to the current one's tables.
 bool Store::moveTables(const std::string& version) {
+    if (version == layout::kFourthVersion) {
+        return execute(layout::kItemRoundingColumn);
+    }
+    bool moved = false;
     if (version == layout::kFirstVersion) {
-        return moveFirstLayout();
+        moved = moveFirstLayout();  // its tables are made as the current ones
+    } else if (version == layout::kSecondVersion) {
+        moved = moveSecondLayout() && execute(layout::kItemRoundingColumn);
+    } else {
+        moved = version == layout::kThirdVersion && execute(layout::kItemRoundingColumn);
     }
-    if (version == layout::kSecondVersion) {
-        return moveSecondLayout();
-    }
-    return version == layout::kThirdVersion;  // already the current tables
+    // The counters' removal guards come after the GT has left the counters.
+    return moved && execute(layout::kCounterRemovalGuards);
 }
 
 // The sections are decoded and written as rows; meta, the counters, the fiscal memory and the
