@@ -25,6 +25,7 @@ TEST_F(NonFiscalTest, ReceiptWithDiscountAndChangeAddsToItsTotalizer) {
     const std::string table = query(ZAVRO_Obter_Tabela_NaoFiscais, 681);
     EXPECT_NE(table.find("03:Recebimento:00000000001500"), std::string::npos) << table;
     EXPECT_NE(table.find("04:Conta de luz:00000000000200"), std::string::npos) << table;
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Troco, 14), "00000000000200");
 }
 
 TEST_F(NonFiscalTest, ClosedReceiptIsCancelledOnceAsANewDocument) {

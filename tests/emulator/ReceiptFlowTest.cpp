@@ -67,6 +67,40 @@ const FlowCase kFlows[] = {
      },
      "00000000001000", "00000000000000", "00000000002498", "00000000001498", "00000000000000",
      "00000000000000", "000000000000002498"},
+    {"partial_cancel_rounded_as_its_item",
+     [] {
+         // 1.5 x 3.33 = 4.995 rounded to 5.00; 0.5 of it is 1.665, rounded to 1.67: 3.33 stay.
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"500", 3), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"333", 2, u"", u""), 0);
+     },
+     "00000000000333", "00000000000000", "00000000000500", "00000000000167", "00000000000000",
+     "00000000000000", "000000000000000500"},
+    {"partial_cancel_cut_as_its_item",
+     [] {
+         // 1.5 x 3.33 = 4.995 cut to 4.99; 0.5 of it is 1.665, cut to 1.66: 3.33 stay.
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"500", 3), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"333", 2, u"", u""), 0);
+     },
+     "00000000000333", "00000000000000", "00000000000499", "00000000000166", "00000000000000",
+     "00000000000000", "000000000000000499"},
+    {"partial_cancels_take_off_no_more_than_the_item",
+     [] {
+         // 3 x 0.335 = 1.005 rounded to 1.01; each unit cancelled is 0.335, rounded to 0.34, and
+         // the last one takes off the 0.33 left.
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Bala", u"3", 0, u"un", u"335", 3, u"Ta", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Pao", u"1", 0, u"un", u"100", 2, u"Ta", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"1", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"1", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"1", 0), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+         ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, u"", u""), 0);
+     },
+     "00000000000100", "00000000000000", "00000000000201", "00000000000101", "00000000000000",
+     "00000000000000", "000000000000000201"},
 };
 
 class ReceiptFlowTest : public InterfaceTest, public ::testing::WithParamInterface<FlowCase> {};

@@ -1,5 +1,6 @@
 // Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
-// among the counters; the third: counters that could be removed; the fourth: the GT among the totals)
+// among the counters; the third: counters that could be removed; the fourth: the GT among the totals,
+// items without their rounding)
 // open in the current one with everything carried over; one that cannot be moved is refused and left
 // as it was.
 #include <sqlite3.h>
@@ -19,6 +20,7 @@
 namespace {
 
 const std::filesystem::path kFixtures = ZAVRO_TEST_FIXTURES;
+const std::string kCurrent = zavro::emu::layout::kCurrentVersion;
 
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -83,7 +85,7 @@ TEST_F(StoreMigrationTest, FirstLayoutStoreOpensWithEverythingCarriedOver) {
     // GT, counters, day totals, the last Z, fiscal-memory state, the open receipt and the tables
     // answer as the first emulator answered for this very store.
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout1-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) || '/' || sum(length(body)) FROM journal"), "26/5634");
     EXPECT_EQ(singleText(store(), "SELECT group_concat(crz || ':' || grand_total) FROM fiscal_memory"),
@@ -111,7 +113,7 @@ TEST_F(StoreMigrationTest, SecondLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout2", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout2-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(singleText(store(), "SELECT value FROM counters WHERE name = 'GT'"), "10627");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM sqlite_master WHERE name = 'day_totals'"), "0");
@@ -132,7 +134,7 @@ TEST_F(StoreMigrationTest, ThirdLayoutStoreOpensWithEverythingCarriedOver) {
     placeStore("layout3", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout3-tape.txt"));
     expectRecordsGuarded();
     // Counters still move up: the receipt closes and the next one takes the next COO.
@@ -147,11 +149,13 @@ TEST_F(StoreMigrationTest, FourthLayoutStoreOpensWithTheGrandTotalAmongTheCounte
     placeStore("layout4", true);
     openPort();
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout4-answers.txt"));
-    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), "5");
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(singleText(store(), "SELECT value FROM counters WHERE name = 'GT'"), "10977");
     EXPECT_EQ(singleText(store(), "SELECT count(*) FROM totals WHERE key = 'GT'"), "0");
     // The Z of the first day, made before movement dates were kept, is dated by when it was made.
     EXPECT_EQ(singleText(store(), "SELECT group_concat(movement_date) FROM fiscal_memory"), "0");
+    // Its items did not keep their rounding: they read as rounded.
+    EXPECT_EQ(singleText(store(), "SELECT group_concat(DISTINCT truncated) FROM document_items"), "0");
     EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout4-tape.txt"));
     expectRecordsGuarded();
     ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"0006", u"Sexto item", u"1000", 3, u"UN", u"100", 2, u"Ta", 1), 0);
@@ -172,19 +176,33 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     int opened = -1;
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // What the other program's move does: the GT among the counters, the Z records' movement date,
-    // the counters' guards, then the new version.
+    // What the other program's move does: the GT among the counters, the items' rounding, the Z
+    // records' movement date, the counters' guards, then the new version.
     namespace layout = zavro::emu::layout;
-    const std::string move = std::string(layout::kGrandTotalAmongCounters) + layout::kMovementDateColumn +
-                             layout::kCounterRemovalGuards + "DROP TRIGGER counters_never_decrease;" +
-                             layout::kCounterUpdateGuard + "UPDATE meta SET value = '" +
-                             layout::kCurrentVersion + "' WHERE key = 'schema'; COMMIT";
+    const std::string move = std::string(layout::kGrandTotalAmongCounters) + layout::kItemRoundingColumn +
+                             layout::kMovementDateColumn + layout::kCounterRemovalGuards +
+                             "DROP TRIGGER counters_never_decrease;" + layout::kCounterUpdateGuard +
+                             "UPDATE meta SET value = '" + layout::kCurrentVersion +
+                             "' WHERE key = 'schema'; COMMIT";
     EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     opener.join();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
     expectRecordsGuarded();
+}
+
+// An item keeps whether its total was cut or rounded, and its partial cancel follows it after a
+// restart.
+TEST_F(StoreMigrationTest, ItemRoundingIsKeptAcrossARestart) {
+    openPort();
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+    restart();
+    openPort();
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"500", 3), 0);
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Cancelado, 51).substr(0, 14), "00000000000166");
 }
 
 struct LayoutDamage {
@@ -202,6 +220,9 @@ const LayoutDamage kLayoutDamages[] = {
     {"second_a_table_of_the_new_layout_in_the_way", "2", "CREATE TABLE totals(x)"},
     {"third_a_trigger_of_the_new_layout_in_the_way", "3",
      "CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters BEGIN SELECT 1; END"},
+    // Moved, it would not hold together: the move is undone.
+    {"fourth_a_flag_that_is_no_flag", "4", "UPDATE device SET value = 'x' WHERE key = 'day.open'"},
+    {"fourth_coo_ahead_of_the_journal", "4", "UPDATE counters SET value = value + 1 WHERE name = 'COO'"},
 };
 
 TEST_F(StoreMigrationTest, EarlierLayoutStoreThatCannotBeMovedIsRefusedUntouched) {

@@ -93,7 +93,8 @@ DeviceState everyFieldSet() {
     receipt.consumerId = "12345678909";
     receipt.consumerName = "JOSÉ";
     receipt.consumerAddress = "RUA A, 1\nAPTO 2";
-    receipt.items.push_back({1, "789", "Café\ncom linha", "un", "Ta", 1000, 3500, 350, 0, 0, {true, 25}});
+    receipt.items.push_back(
+        {1, "789", "Café\ncom linha", "un", "Ta", 1000, 3500, 350, 0, 0, {true, 25}, true});
     receipt.items.push_back({2, "790", "Pão", "kg", "Tb", 500, 1000, 50, 500, 50, {false, 5}});
     receipt.subtotalAdjustment = {false, 12};
     receipt.payments.push_back({"Dinheiro", "troco", 500});
@@ -106,6 +107,7 @@ DeviceState everyFieldSet() {
     s.closedNonFiscal = receipt;
     s.closedNonFiscal->payments.clear();
     s.lastReceipt = {true, 9, 6, 4321, true};
+    s.closedNonFiscalPrinted = NonFiscalPrinted::Last;
     s.voucher = {true, 10, 12, 9, 2, 4321, 3, 2, true, true, true};
     s.openReport = 4;
     s.lastDocument = {"CC", 10, 1765900500};

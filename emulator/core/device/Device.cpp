@@ -270,6 +270,13 @@ CallResult Device::commit(Change& change, const Before& before) {
     if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == before.lastReceiptCoo) {
         next.lastReceipt.lastPrinted = false;
     }
+    // Likewise for a non-fiscal receipt: the call that closed it leaves it the last document.
+    NonFiscalPrinted& nonFiscal = next.closedNonFiscalPrinted;
+    if (nonFiscal == NonFiscalPrinted::Closing) {
+        nonFiscal = NonFiscalPrinted::Last;
+    } else if (newDocument || !change.printed.empty()) {
+        nonFiscal = NonFiscalPrinted::Behind;
+    }
     const bool slipPrinted = !change.slip.empty();
     if (newDocument || !change.printed.empty() || slipPrinted || change.reduction) {
         next.lastPrintedAt = change.now;

@@ -28,6 +28,7 @@ struct DeviceState {
     std::optional<Receipt> nonFiscal;        // set while document is NonFiscalReceipt
     std::optional<Receipt> closedReceipt;    // the fiscal receipt closed last, for queries and CCDs
     std::optional<Receipt> closedNonFiscal;  // the non-fiscal receipt closed last, while cancellable
+    NonFiscalPrinted closedNonFiscalPrinted = NonFiscalPrinted::Behind;
     Voucher voucher;
     int openReport = 0;  // the management report being printed
     LastDocument lastDocument;

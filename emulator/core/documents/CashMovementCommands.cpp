@@ -56,12 +56,31 @@ void reducePayments(Receipt& receipt, const std::string& method, std::int64_t ce
     }
 }
 
-std::int64_t paidWith(const Receipt& receipt, const std::string& method) {
-    std::int64_t cents = 0;
-    for (const auto& payment : receipt.payments) {
-        cents += payment.method == method ? payment.cents : 0;
+// A payment may move while its receipt is the last document, between two methods, never off a
+// method whose voucher was printed, and for no more than the method kept after the change.
+CallResult checkMove(const DeviceState& state, const PaymentMethod* source, const PaymentMethod* target,
+                     std::int64_t cents) {
+    const LastReceipt& last = state.lastReceipt;
+    if (!last.cancellable || !state.closedReceipt || state.closedReceipt->coo != last.coo) {
+        return CallResult::failure(ExecutionCode::LastReceiptNotFound);
     }
-    return cents;
+    if (source == nullptr || target == nullptr) {
+        return CallResult::badField(source == nullptr ? 1 : 2, ExecutionCode::PaymentMethodNotFound);
+    }
+    if (source->index == target->index) {
+        return CallResult::badField(2, ExecutionCode::InvalidPaymentMethod);
+    }
+    const Voucher& voucher = state.voucher;
+    if (voucher.issued && voucher.receiptCoo == last.coo && voucher.method == source->index) {
+        return CallResult::failure(ExecutionCode::VoucherCancellationNeeded);
+    }
+    if (!last.lastPrinted) {
+        return CallResult::failure(ExecutionCode::CannotCancelLastReceipt);
+    }
+    if (cents <= 0 || cents > state.closedReceipt->keptBy(source->description)) {
+        return CallResult::badField(3, ExecutionCode::InvalidPaidValue);
+    }
+    return CallResult::success();
 }
 
 }  // namespace
@@ -79,19 +98,15 @@ CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
-    if (!state.lastReceipt.cancellable || !state.closedReceipt) {
-        return CallResult::failure(ExecutionCode::LastReceiptNotFound);
-    }
     const PaymentMethod* source = state.settings.findPaymentMethod(from);
     const PaymentMethod* target = state.settings.findPaymentMethod(to);
-    if (source == nullptr || target == nullptr) {
-        return CallResult::badField(source == nullptr ? 1 : 2, ExecutionCode::PaymentMethodNotFound);
+    if (auto allowed = checkMove(state, source, target, cents); !allowed.ok()) {
+        return allowed;
     }
-    if (cents <= 0 || cents > paidWith(*state.closedReceipt, source->description)) {
-        return CallResult::badField(3, ExecutionCode::InvalidPaidValue);
-    }
-    reducePayments(*state.closedReceipt, source->description, cents);
-    state.closedReceipt->payments.push_back({target->description, "estorno", cents});
+    Receipt& receipt = *state.closedReceipt;
+    reducePayments(receipt, source->description, cents);
+    // Ahead of the rest, so the payment that gave the change stays the last one.
+    receipt.payments.insert(receipt.payments.begin(), {target->description, "estorno", cents});
     ++state.counters.coo;
     ++state.counters.gnf;
     printDocumentHeader(change, "ESTORNO DE MEIO DE PAGAMENTO");

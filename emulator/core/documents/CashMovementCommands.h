@@ -15,7 +15,8 @@ inline constexpr int kChangeFundTotalizer = 2;
 
 CallResult withdraw(Change& change, std::int64_t cents);
 CallResult addChangeFund(Change& change, std::int64_t cents);
-// Moves `cents` paid in method `from` to method `to` on the last fiscal receipt.
+// Moves `cents` kept by method `from` to method `to` on the last fiscal receipt, while it is the
+// last document.
 CallResult movePayment(Change& change, int from, int to, std::int64_t cents);
 
 }  // namespace zavro::emu::cash

@@ -89,9 +89,7 @@ CallResult checkPaymentRoom(const DeviceState& state, const DocumentRules& rules
     if (cents <= 0 || (rules.maxPaymentCents && cents > *rules.maxPaymentCents)) {
         return fail(ExecutionCode::InvalidPaidValue);
     }
-    if (!rules.movesFiscalFigures) {
-        return CallResult::success();
-    }
+    // The change of either kind of receipt enters the day's change at its close.
     const std::int64_t paid = receipt.paidCents();
     const std::int64_t changeAfter = std::max<std::int64_t>(0, paid + cents - receipt.totalCents());
     if (cents > kMaxDayTotalCents - paid || changeAfter > kMaxDayTotalCents - state.day.totals.changeCents) {

@@ -17,8 +17,8 @@ struct DocumentRules {
     std::size_t maxPayments;
     std::int64_t maxAmountCents;                  // the largest item, adjustment or payment field
     std::optional<std::int64_t> maxPaymentCents;  // a larger payment is an invalid value
-    // Sales, surcharges, cancellations and change move the day's fiscal figures and the GT, so
-    // whatever would push one past its field is refused.
+    // Sales, surcharges and cancellations move the day's fiscal figures and the GT, so whatever
+    // would push one past its field is refused. (The change of both kinds enters the day's change.)
     bool movesFiscalFigures;
     bool capsPercentDiscount;       // a discount of more than 100 % is refused as such
     bool printsTotalAbovePayments;  // the total is printed at the first payment, else at the close

@@ -21,11 +21,15 @@ int totalizerOf(const ReceiptItem& item) {
     return parseWholeNumber(item.code, 3).value_or(0);
 }
 
-// The receipt closed last, once, as a new document: its amounts leave their totalizers.
+// The receipt closed last, once, as a new document and only while it is the last thing printed
+// (as the fiscal receipt): its amounts leave their totalizers. Its change stays in the day's.
 CallResult cancelClosed(Change& change) {
     DeviceState& state = change.state;
     if (!state.closedNonFiscal) {
         return fail(ExecutionCode::LastNonFiscalNotFound);
+    }
+    if (state.closedNonFiscalPrinted == NonFiscalPrinted::Behind) {
+        return fail(ExecutionCode::CannotCancelLastReceipt);
     }
     const Receipt& closed = *state.closedNonFiscal;
     for (const auto& item : closed.items) {
@@ -136,7 +140,9 @@ CallResult close(Change& change) {
     printAmountLine(change, "TOTAL R$", receipt->totalCents());
     printAmountLine(change, "TROCO R$", receipt->changeCents());
     printDocumentFooter(change);
+    state.day.totals.changeCents += receipt->changeCents();
     state.closedNonFiscal = std::move(*receipt);
+    state.closedNonFiscalPrinted = NonFiscalPrinted::Closing;
     state.nonFiscal.reset();
     state.document = OpenDocument::None;
     return CallResult::success();

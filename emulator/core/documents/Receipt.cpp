@@ -41,6 +41,19 @@ std::int64_t Receipt::changeCents() const {
     return excess > 0 ? excess : 0;
 }
 
+std::int64_t Receipt::paidWith(const std::string& method) const {
+    std::int64_t sum = 0;
+    for (const auto& payment : payments) {
+        sum += payment.method == method ? payment.cents : 0;
+    }
+    return sum;
+}
+
+std::int64_t Receipt::keptBy(const std::string& method) const {
+    const bool givesChange = !payments.empty() && payments.back().method == method;
+    return paidWith(method) - (givesChange ? changeCents() : 0);
+}
+
 std::int64_t Receipt::surchargeCents() const {
     std::int64_t sum = subtotalAdjustment.discount ? 0 : subtotalAdjustment.cents;
     for (const auto& item : items) {

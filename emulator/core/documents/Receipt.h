@@ -31,6 +31,7 @@ struct ReceiptItem {
     std::int64_t cancelledQuantityMilli = 0;
     std::int64_t cancelledCents = 0;
     Adjustment adjustment;
+    bool truncated = false;  // the total was cut to the cent, else rounded half up; a part cancelled too
 
     bool fullyCancelled() const { return cancelledQuantityMilli >= quantityMilli; }
     std::int64_t netCents() const;
@@ -65,6 +66,10 @@ struct Receipt {
     std::int64_t totalCents() const;  // what the customer owes
     std::int64_t paidCents() const;
     std::int64_t changeCents() const;
+    // What the payments in `method` paid, and what they kept: the change comes out of the payment
+    // that completed the receipt, which stays the last one.
+    std::int64_t paidWith(const std::string& method) const;
+    std::int64_t keptBy(const std::string& method) const;
     // Surcharges of the items and the subtotal: they enter gross sales and the GT at the close.
     std::int64_t surchargeCents() const;
     std::int64_t discountCents() const;
@@ -88,5 +93,9 @@ struct LastReceipt {
 
     bool operator==(const LastReceipt&) const = default;
 };
+
+// Whether the non-fiscal receipt closed last is still the last thing printed. Its close marks it
+// Closing; the commit of that same call makes it Last, and anything printed later Behind.
+enum class NonFiscalPrinted : std::uint8_t { Behind = 0, Closing = 1, Last = 2 };
 
 }  // namespace zavro::emu

@@ -1,5 +1,7 @@
 #include "ReceiptCommands.h"
 
+#include <algorithm>
+
 #include "DecimalText.h"
 #include "DocumentEngine.h"
 #include "DocumentTape.h"
@@ -160,6 +162,7 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.quantityMilli = sale.quantityMilli;
     item.unitPriceMilli = sale.unitPriceMilli;
     item.grossCents = total;
+    item.truncated = sale.truncate;
     receipt->items.push_back(item);
     ++state.day.totals.itemsSold;
     state.day.totals.lines.sales += 2;
@@ -204,7 +207,9 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
         document::cancelWholeItem(change, kRules, item);
         return CallResult::success();
     }
-    const std::int64_t cents = itemTotal(quantityMilli, item.unitPriceMilli, true);
+    // The part is rounded or cut as the item was, and never takes off more than the item has left.
+    const std::int64_t cents = std::min(itemTotal(quantityMilli, item.unitPriceMilli, item.truncated),
+                                        item.grossCents - item.cancelledCents);
     item.cancelledQuantityMilli += quantityMilli;
     item.cancelledCents += cents;
     change.state.day.totals.cancelledCents += cents;

@@ -15,16 +15,6 @@ CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
     return state.day.open ? CallResult::success() : fail(ExecutionCode::DayClosed);
 }
 
-std::int64_t paidWith(const Receipt& receipt, const std::string& method) {
-    std::int64_t cents = 0;
-    for (const auto& payment : receipt.payments) {
-        if (payment.method == method) {
-            cents += payment.cents;
-        }
-    }
-    return cents;
-}
-
 // The card payment of the receipt closed last that the voucher documents.
 CallResult checkPayment(const DeviceState& state, const VoucherRequest& request) {
     if (!state.lastReceipt.cancellable || !state.closedReceipt ||
@@ -38,7 +28,7 @@ CallResult checkPayment(const DeviceState& state, const VoucherRequest& request)
     if (!method->allowsVoucher) {
         return fail(ExecutionCode::InvalidPaymentMethod);
     }
-    const std::int64_t paid = paidWith(*state.closedReceipt, method->description);
+    const std::int64_t paid = state.closedReceipt->paidWith(method->description);
     if (paid == 0) {
         return fail(ExecutionCode::NonFiscalPaymentNotFound);
     }

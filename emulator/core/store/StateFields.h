@@ -136,6 +136,8 @@ void forEachDeviceValue(Visit&& visit) {
     visit(
         "last_receipt.last_printed", [](auto& s) -> auto& { return s.lastReceipt.lastPrinted; });
     visit(
+        "closed_nonfiscal.last_printed", [](auto& s) -> auto& { return s.closedNonFiscalPrinted; });
+    visit(
         "voucher.issued", [](auto& s) -> auto& { return s.voucher.issued; });
     visit(
         "voucher.coo", [](auto& s) -> auto& { return s.voucher.coo; });

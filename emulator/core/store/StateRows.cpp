@@ -300,7 +300,8 @@ void bindItem(SqliteStatement& s, const ReceiptItem& item) {
         .bind(11, item.cancelledQuantityMilli)
         .bind(12, item.cancelledCents)
         .bind(13, item.adjustment.discount)
-        .bind(14, item.adjustment.cents);
+        .bind(14, item.adjustment.cents)
+        .bind(15, item.truncated);
 }
 
 }  // namespace
@@ -317,7 +318,7 @@ StateRows::StateRows(sqlite3* db)
       putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
       putItem_(db,
                "INSERT OR REPLACE INTO document_items "
-               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"),
+               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)"),
       putPayment_(db, "INSERT OR REPLACE INTO document_payments VALUES(?1, ?2, ?3, ?4, ?5)"),
       putMessage_(db, "INSERT OR REPLACE INTO document_messages VALUES(?1, ?2, ?3)") {}
 
@@ -583,7 +584,7 @@ bool StateRows::readDocuments(DeviceState& state) {
     SqliteStatement items(db_,
                           "SELECT slot, number, code, description, unit, tax, quantity_milli, price_milli, "
                           "gross_cents, cancelled_quantity_milli, cancelled_cents, adjustment_discount, "
-                          "adjustment_cents FROM document_items ORDER BY slot, position");
+                          "adjustment_cents, truncated FROM document_items ORDER BY slot, position");
     while ((rc = items.step()) == SQLITE_ROW) {
         ReceiptItem item{static_cast<int>(items.integer(1)),
                          items.text(2),
@@ -595,7 +596,8 @@ bool StateRows::readDocuments(DeviceState& state) {
                          items.integer(8),
                          items.integer(9),
                          items.integer(10),
-                         {items.integer(11) != 0, items.integer(12)}};
+                         {items.integer(11) != 0, items.integer(12)},
+                         items.integer(13) != 0};
         documents[items.text(0)].items.push_back(std::move(item));
     }
     if (rc != SQLITE_DONE) {

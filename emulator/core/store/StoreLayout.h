@@ -9,7 +9,8 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 // 1: the device state as text sections; 2: one table per kind of thing, one row per thing;
 // 3: the same, with the GT among the totals, so a sale writes one page less; 4: the same, with
 // counters that cannot be removed or replaced by lower ones either; 5: the GT back among the
-// counters, whose guards see inserts too, and each Z record with its movement date.
+// counters, whose guards see inserts too, each Z record with its movement date, and each item
+// keeping whether its total was cut or rounded.
 inline constexpr const char* kCurrentVersion = "5";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
@@ -18,7 +19,8 @@ inline constexpr const char* kFourthVersion = "4";
 
 // A layout this build opens: the current one, or an earlier one it moves to the current one.
 inline bool isKnownVersion(std::string_view version) {
-    for (const char* known : {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion}) {
+    for (const char* known :
+         {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion}) {
         if (version == known) {
             return true;
         }
@@ -32,6 +34,8 @@ extern const char* const kRecordTables;
 extern const char* const kJournalTable;
 // The tables of the device state: settings, device values, totals, lists and documents.
 extern const char* const kStateTables;
+// The items' rounding column, which stores of layouts 2 to 4 lack (their items were rounded).
+extern const char* const kItemRoundingColumn;
 // Counters never go down, nor are they renamed.
 extern const char* const kCounterUpdateGuard;
 // The fiscal memory is never changed once written.

@@ -1,7 +1,7 @@
 // Moves a store of an earlier layout to the current one, in one transaction: the first (the state as
 // text sections), the second (rows, with the GT among the counters), the third (rows, with counters
 // that could still be removed) and the fourth (the GT among the totals, Z records without their
-// movement date).
+// movement date, items without their rounding).
 #include <string>
 
 #include "Layout1Sections.h"
@@ -102,10 +102,10 @@ bool Store::moveTables(const std::string& version) {
         return moveFirstLayout();
     }
     if (version == layout::kSecondVersion) {
-        return execute(kDayTotalsRenamed);
+        return execute(kDayTotalsRenamed) && execute(layout::kItemRoundingColumn);
     }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
-           execute(layout::kGrandTotalAmongCounters);
+           execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);
 }
 
 // The sections are decoded and written as rows; meta, the counters, the fiscal memory and the
