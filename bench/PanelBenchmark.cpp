@@ -54,6 +54,11 @@ const std::filesystem::path& longJournalFolder() {
                 store->appendJournal(coo, 1765879200 + coo, item);
             }
         }
+        // The COO follows the journal, or the store would be refused as inconsistent.
+        zavro::emu::DeviceState printer;
+        store->load(printer);
+        printer.counters.coo = kJournalDocuments;
+        store->save(printer);
         store->commit();
         return path;
     }();

@@ -41,6 +41,10 @@ class FixtureStore {
                                                     123456 * crz, 100, 200, 300,
                                                     123456 * crz - 100 - 200 + 300, 999999999 * crz}));
         }
+        countersInStep([count](Counters& c) {
+            c.crz = count;
+            c.grandTotalCents = 999999999 * count;
+        });
         ASSERT_TRUE(store_->commit());
     }
     // Each document in two pieces, as a receipt grows call by call.
@@ -50,10 +54,21 @@ class FixtureStore {
             ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, header(coo, "CUPOM FISCAL")));
             ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, "item " + std::to_string(coo) + "\n"));
         }
+        countersInStep([last = firstCoo + count - 1](Counters& c) { c.coo = last; });
         ASSERT_TRUE(store_->commit());
     }
 
   private:
+    // The counters follow the records, as the printer keeps them: a store whose COO or CRZ disagrees
+    // with its journal or fiscal memory is refused.
+    template <class Edit>
+    void countersInStep(Edit edit) {
+        DeviceState state;
+        ASSERT_TRUE(store_->load(state));
+        edit(state.counters);
+        ASSERT_TRUE(store_->save(state));
+    }
+
     std::unique_ptr<Store> store_;
 };
 

@@ -160,6 +160,11 @@ TEST_F(PanelTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
     EXPECT_FALSE(tapeOf(folder_).isEmpty());
 
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    reset->click();  // the port is free, but the program's receipt is still open
+    EXPECT_TRUE(find<QLabel>("actionResult")->text().startsWith(u"Recusado: há um documento aberto"));
+    ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
     reset->click();
     EXPECT_EQ(find<QLabel>("actionResult")->text(),
               QStringLiteral("Impressora de volta ao estado de fábrica."));

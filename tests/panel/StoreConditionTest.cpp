@@ -47,6 +47,11 @@ void makePrinter(const std::filesystem::path& folder, bool coverOpen, int docume
     for (int coo = 1; coo <= documents; ++coo) {
         ASSERT_TRUE(store.appendJournal(coo, 1765879200 + coo, "LEITURA X " + std::to_string(coo) + "\n"));
     }
+    // The COO follows the journal, as the printer keeps it: a store where they disagree is refused.
+    DeviceState state;
+    ASSERT_TRUE(store.load(state));
+    state.counters.coo = documents;
+    ASSERT_TRUE(store.save(state));
     ASSERT_TRUE(store.commit());
 }
 
