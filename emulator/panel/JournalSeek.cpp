@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "ReadOnlyConnection.h"
 #include "SqliteStatement.h"
 
 using zavro::emu::JournalDocument;
@@ -22,15 +23,11 @@ std::int64_t singleInteger(sqlite3* db, const char* sql) {
 }  // namespace
 
 std::unique_ptr<JournalSeek> JournalSeek::open(const std::filesystem::path& storeFile, std::string& error) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(storeFile.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) !=
-        SQLITE_OK) {
-        error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
+    sqlite3* db = zavro::emu::openReadOnly(storeFile, error);
+    if (db == nullptr) {
         return nullptr;
     }
     std::unique_ptr<JournalSeek> seek(new JournalSeek(db));
-    sqlite3_busy_timeout(db, 1000);
     if (!SqliteStatement(db, "SELECT id, coo, printed_at, body FROM journal LIMIT 0").valid()) {
         error = "the store holds no journal: " + std::string(sqlite3_errmsg(db));
         return nullptr;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "ReadOnlyConnection.h"
 #include "SqliteStatement.h"
 #include "StoreLayout.h"
 
@@ -94,17 +95,13 @@ StoreCheck checkStore(const std::filesystem::path& file) {
         return unreadable(QStringLiteral("há um diário de reversão pendente ao lado dele (%1-journal)")
                               .arg(QString::fromStdString(file.filename().string())));
     }
-    sqlite3* db = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
-    StoreCheck check;
-    if (opened == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 1000);
-        check = checkDatabase(db, logHoldsFrames(file));
-    } else {
-        check = unreadable(QStringLiteral("não foi possível abri-lo (%1)")
-                               .arg(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : "sem memória")));
+    std::string failure;
+    sqlite3* db = openReadOnly(file, failure);
+    if (db == nullptr) {
+        return unreadable(
+            QStringLiteral("não foi possível abri-lo (%1)").arg(QString::fromStdString(failure)));
     }
+    const StoreCheck check = checkDatabase(db, logHoldsFrames(file));
     sqlite3_close_v2(db);
     return check;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "ReadOnlyConnection.h"
 #include "SqliteStatement.h"
 
 namespace zavro::emu {
@@ -42,15 +43,11 @@ std::string documentTitle(const std::string& firstEntry) {
 
 std::unique_ptr<JournalReader> JournalReader::open(const std::filesystem::path& storeFile,
                                                    std::string& error) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(storeFile.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) !=
-        SQLITE_OK) {
-        error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
+    sqlite3* db = openReadOnly(storeFile, error);
+    if (db == nullptr) {
         return nullptr;
     }
     std::unique_ptr<JournalReader> reader(new JournalReader(db));
-    sqlite3_busy_timeout(db, 1000);
     if (!SqliteStatement(db, "SELECT id, coo, printed_at, body FROM journal LIMIT 0").valid()) {
         error = "the store holds no journal: " + std::string(sqlite3_errmsg(db));
         return nullptr;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "FrameWriteVfs.h"
+#include "ReadOnlyConnection.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
 #include "WritableFolder.h"
@@ -56,14 +57,10 @@ std::string layoutOf(sqlite3* db, std::string& error) {
 // then refused is left exactly as it was, its write-ahead log included (a read-only connection never
 // folds the log into the file). A store of the current layout must also hold together.
 std::string checkedLayout(const std::filesystem::path& file, std::string& error) {
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
+    sqlite3* db = openReadOnly(file, error);
+    if (db == nullptr) {
         return {};
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string version;
     const std::int64_t tables = singleInteger(db, "SELECT count(*) FROM sqlite_master", -1);
     if (tables < 0) {
