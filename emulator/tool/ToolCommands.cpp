@@ -322,20 +322,23 @@ int clock(const std::vector<std::string>& args) {
 }
 
 constexpr std::array kCommands{
-    ToolCommand{"state", "state", showState},
-    ToolCommand{"paper", "paper out|low|ok", paper},
-    ToolCommand{"cover", "cover open|closed", cover},
-    ToolCommand{"drawer", "drawer open|closed", drawer},
-    ToolCommand{"offline", "offline on|off", offline},
-    ToolCommand{"print-error", "print-error on|off", printError},
-    ToolCommand{"link", "link broken|ok", link},
-    ToolCommand{"tape", "tape [--follow]", tape},
-    ToolCommand{"display", "display", display},
-    ToolCommand{"files", "files", files},
-    ToolCommand{"journal", "journal [COO]", journal},
-    ToolCommand{"slips", "slips", slips},
-    ToolCommand{"reset", "reset --factory", reset},
-    ToolCommand{"clock", "clock [set \"YYYY-MM-DD HH:MM:SS\" | host]", clock},
+    ToolCommand{"state", "state", "the decoded state: words, flags, day, document, totals, counters",
+                showState},
+    ToolCommand{"paper", "paper out|low|ok", "puts the paper out, low or back", paper},
+    ToolCommand{"cover", "cover open|closed", "opens or closes the cover", cover},
+    ToolCommand{"drawer", "drawer open|closed", "opens or closes the cash drawer", drawer},
+    ToolCommand{"offline", "offline on|off", "takes the printer off-line or back on-line", offline},
+    ToolCommand{"print-error", "print-error on|off", "raises or clears a print error", printError},
+    ToolCommand{"link", "link broken|ok", "unplugs or plugs the cable: broken, the status query fails", link},
+    ToolCommand{"tape", "tape [--follow]", "prints the paper roll; --follow keeps printing new lines", tape},
+    ToolCommand{"display", "display", "the customer display as a 2 x 20 box, with its cursor", display},
+    ToolCommand{"files", "files", "the files written under files/, with their sizes", files},
+    ToolCommand{"journal", "journal [COO]", "the electronic journal, whole or for one COO", journal},
+    ToolCommand{"slips", "slips", "what the slip station printed: cheques, endorsements, authentications",
+                slips},
+    ToolCommand{"reset", "reset --factory", "back to a factory-fresh printer (needs the flag)", reset},
+    ToolCommand{"clock", "clock [set \"YYYY-MM-DD HH:MM:SS\" | host]",
+                "shows the printer's clock, moves it, or makes it follow the host's again", clock},
 };
 
 }  // namespace

@@ -13,9 +13,9 @@ void printUsage(std::ostream& out) {
         << "the printer lives in $" << zavro::emu::kStateDirVariable
         << " (default $XDG_STATE_HOME/zavro-emu or ~/.local/state/zavro-emu)\n";
     for (const auto& command : zavro::emu::tool::toolCommands()) {
-        out << "  zavro-emu " << command.usage << "\n";
+        out << "  zavro-emu " << command.usage << "\n      " << command.description << "\n";
     }
-    out << "  zavro-emu --version | --help\n";
+    out << "  zavro-emu --version | --help\n      the version, or this text\n";
 }
 
 // A wrong command line: the usage goes to standard error.
