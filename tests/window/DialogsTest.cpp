@@ -2,11 +2,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
+#include "QtTranslations.h"
 #include "RecordingFormTest.h"
 
 namespace {
@@ -142,6 +145,25 @@ TEST_F(RealDialogsTest, ReturnedPairsAreNeverSplitAndTheTextStaysTheLibrarys) {
         EXPECT_FALSE(seen.lines.back().trimmed().isEmpty()) << "blank line below the text";
         EXPECT_TRUE(seen.labelFitsItsText);
     }
+}
+
+// With Qt's Brazilian Portuguese texts installed, a Yes/No box answers in Portuguese.
+TEST(QtTranslationsTest, BrazilianPortugueseTurnsQtsOwnButtonsPortuguese) {
+    QTranslator* translator = installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_NE(translator, nullptr) << "no qtbase_pt_BR.qm under "
+                                   << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    box.show();  // the buttons take their texts from the theme as the box is shown
+    QString yes = box.button(QMessageBox::Yes)->text();
+    QString no = box.button(QMessageBox::No)->text();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_EQ(yes.remove(u'&'), QStringLiteral("Sim"));
+    EXPECT_EQ(no.remove(u'&'), QStringLiteral("Não"));
+}
+
+TEST(QtTranslationsTest, ALanguageQtDoesNotSpeakLeavesItInEnglish) {
+    EXPECT_EQ(installQtTranslations(QLocale(QLocale::Zulu)), nullptr);
 }
 
 }  // namespace
