@@ -51,9 +51,9 @@ TEST_F(ToolTest, VersionAndHelpAnswerOnStandardOutput) {
     for (const std::string help : {"--help", "-h", "help"}) {
         const ToolRun shown = runTool("", help);
         EXPECT_EQ(shown.exitCode, 0) << help;
-        EXPECT_NE(shown.output.find("usage: zavro-emu COMMAND"), std::string::npos) << help;
+        EXPECT_NE(shown.output.find("Uso: zavro-emu COMANDO"), std::string::npos) << help;
         EXPECT_NE(shown.output.find("zavro-emu reset --factory"), std::string::npos) << help;
-        EXPECT_NE(shown.output.find("back to a factory-fresh printer"), std::string::npos) << help;
+        EXPECT_NE(shown.output.find("volta a impressora ao estado de fábrica"), std::string::npos) << help;
         EXPECT_EQ(runTool("", help + " >/dev/null").output, "") << help << ": all of it on standard output";
     }
     EXPECT_EQ(runTool("", "nonsense").exitCode, 2);
