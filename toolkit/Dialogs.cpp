@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -40,6 +43,16 @@ void showPairsUnbroken(QMessageBox& box) {
     shown->setMinimumWidth(std::max(std::min(natural, wrapWidth(box)), shown->minimumSizeHint().width()));
     delete layout->replaceWidget(own, shown);
     own->hide();
+
+    // Copying gives the library's text as it is, never the shown copy with its non-breaking marks.
+    auto* copy = new QAction(QStringLiteral("Copiar"), &box);
+    copy->setObjectName(QStringLiteral("copyMessage"));
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, own,
+                     [own] { QGuiApplication::clipboard()->setText(own->text()); });
+    box.addAction(copy);
+    shown->addAction(copy);
+    shown->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void runBox(QMessageBox::Icon icon, const QString& text) {

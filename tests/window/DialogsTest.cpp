@@ -1,6 +1,9 @@
 // The real modal boxes, opened and closed the way a user would.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -88,6 +91,7 @@ QStringList drawnLines(const QLabel& label) {
 
 struct ShownBox {
     QString text;
+    QString copied;
     QStringList lines;
     bool labelFitsItsText = false;
 };
@@ -99,6 +103,11 @@ ShownBox showAndRead(const QString& text) {
         if (box == nullptr)
             return;
         seen.text = box->text();
+        if (auto* copy = box->findChild<QAction*>(QStringLiteral("copyMessage")); copy != nullptr) {
+            QGuiApplication::clipboard()->clear();
+            copy->trigger();
+            seen.copied = QGuiApplication::clipboard()->text();
+        }
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("MessageText")); label != nullptr) {
             seen.lines = drawnLines(*label);
             seen.labelFitsItsText = label->height() <= label->heightForWidth(label->width());
@@ -136,6 +145,7 @@ TEST_F(RealDialogsTest, ReturnedPairsAreNeverSplitAndTheTextStaysTheLibrarys) {
         SCOPED_TRACE(c.name);
         const ShownBox seen = showAndRead(c.text);
         EXPECT_EQ(seen.text, c.text);
+        EXPECT_EQ(seen.copied, c.text);
         ASSERT_GT(seen.lines.size(), 1) << "the case should need wrapping";
         for (const QString& pair : c.pairs) {
             EXPECT_TRUE(std::any_of(seen.lines.begin(), seen.lines.end(),
