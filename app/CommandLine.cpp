@@ -5,17 +5,17 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: Exemplo [--help] [--version]\n"
+    "Uso: Exemplo [--help] [--version]\n"
     "\n"
-    "Opens the sample window of the fiscal-printer library libInterfaceZavro.so; each item of\n"
-    "the menu \"Funções\" calls one of the library's 148 functions.\n"
+    "Abre a janela de exemplo da biblioteca da impressora fiscal libInterfaceZavro.so; cada item\n"
+    "do menu \"Funções\" chama uma das 148 funções da biblioteca.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the program's version and exit\n"
+    "  --help     mostra esta ajuda e sai\n"
+    "  --version  mostra a versão e sai\n"
     "\n"
-    "Environment:\n"
-    "  LD_LIBRARY_PATH  folders searched first for libInterfaceZavro.so, to drive another library\n"
-    "  ZAVRO_EMU_DIR    the bundled emulator's state folder (default $XDG_STATE_HOME/zavro-emu)\n";
+    "Ambiente:\n"
+    "  LD_LIBRARY_PATH  pastas onde libInterfaceZavro.so é procurada primeiro, para usar outra biblioteca\n"
+    "  ZAVRO_EMU_DIR    a pasta da impressora do emulador (padrão: $XDG_STATE_HOME/zavro-emu)\n";
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "QtTranslations.h"
 #include "Startup.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
         return *exitCode;
     }
     QApplication application(argc, argv);
+    installQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     // Ties the window to its desktop entry on shells that match by application id.
     QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.exemplo"));

@@ -13,10 +13,16 @@ function(zavro_add_gzipped_file target source output)
   add_custom_target(${target} ALL DEPENDS ${output}.gz)
 endfunction()
 
-# The manual page of PROGRAM, written by hand in packaging/man/PROGRAM.1, in section 1.
+# The manual page of PROGRAM, written by hand in packaging/man/PROGRAM.1, in section 1. The
+# library's path it names is filled in when installing, from the prefix the files go to, so a page
+# installed with --prefix names that prefix's library.
 function(zavro_add_man_page program)
-  set(ZAVRO_MAN_LIBRARY ${CMAKE_INSTALL_PREFIX}/${ZAVRO_LIBRARY_DIR}/libInterfaceZavro.so)
+  set(ZAVRO_MAN_LIBRARY @ZAVRO_MAN_LIBRARY@)  # left for the install step
   set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
-  zavro_add_gzipped_file(man_${program} ${ZAVRO_PACKAGING_DIR}/man/${program}.1 ${page})
-  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  configure_file(${ZAVRO_PACKAGING_DIR}/man/${program}.1 ${page}.in @ONLY)
+  install(CODE "
+    set(ZAVRO_MAN_LIBRARY \"\${CMAKE_INSTALL_PREFIX}/${ZAVRO_LIBRARY_DIR}/libInterfaceZavro.so\")
+    configure_file(\"${page}.in\" \"${page}\" @ONLY)
+    execute_process(COMMAND \"${ZAVRO_GZIP}\" -9 -n -f -k \"${page}\" COMMAND_ERROR_IS_FATAL ANY)
+    file(INSTALL \"${page}.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\")")
 endfunction()

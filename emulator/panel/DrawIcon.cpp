@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zavro_panel_draw_icon FOLDER\n");
         return 2;
     }
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : {32, 48, 64, 128, 256}) {
         const QString file =
             QStringLiteral("%1/br.com.zavro.emupanel-%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
         if (!drawIcon(size).save(file, "PNG")) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PanelWindow.h"
+#include "QtTranslations.h"
 #include "StateDirectory.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return status;
     }
     QApplication application(argc, argv);
+    installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("zavro-emu-panel"));
     QApplication::setApplicationVersion(QStringLiteral(ZAVRO_PANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.emupanel"));

@@ -19,6 +19,8 @@ RollView::RollView(QWidget* parent) : QPlainTextEdit(parent) {
     setAccessibleName(QStringLiteral("Bobina de papel"));
     setAccessibleDescription(QStringLiteral("O que a impressora imprimiu, documento por documento"));
     setReadOnly(true);
+    // Shown while the roll is empty, so a new folder does not look like a broken panel.
+    setPlaceholderText(QStringLiteral("Nada impresso ainda."));
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setMaximumBlockCount(kMaximumLines);

@@ -25,9 +25,11 @@ namespace {
 
 enum class Tone { Good, Warning, Fault };
 
-// One light: its object name, what it reads when all is well and when it is not.
+// One light: its object name, what it is (read while nothing is known), what it reads when all is
+// well and when it is not.
 struct Light {
     const char* name;
+    const char16_t* caption;
     const char16_t* good;
     const char16_t* bad;
     Tone badTone;
@@ -35,19 +37,19 @@ struct Light {
 };
 
 const std::array kLights{
-    Light{"lightOnline", u"Impressora on-line", u"Impressora off-line", Tone::Fault,
+    Light{"lightOnline", u"Impressora", u"Impressora on-line", u"Impressora off-line", Tone::Fault,
           [](const PrinterCondition& p) { return p.offline; }},
-    Light{"lightCover", u"Tampa fechada", u"Tampa aberta", Tone::Fault,
+    Light{"lightCover", u"Tampa", u"Tampa fechada", u"Tampa aberta", Tone::Fault,
           [](const PrinterCondition& p) { return p.coverOpen; }},
-    Light{"lightPaperOut", u"Papel presente", u"Sem papel", Tone::Fault,
+    Light{"lightPaperOut", u"Papel", u"Papel presente", u"Sem papel", Tone::Fault,
           [](const PrinterCondition& p) { return p.paperOut; }},
-    Light{"lightPaperLow", u"Papel suficiente", u"Pouco papel", Tone::Warning,
+    Light{"lightPaperLow", u"Nível do papel", u"Papel suficiente", u"Pouco papel", Tone::Warning,
           [](const PrinterCondition& p) { return p.paperLow; }},
-    Light{"lightDrawer", u"Gaveta fechada", u"Gaveta aberta", Tone::Warning,
+    Light{"lightDrawer", u"Gaveta", u"Gaveta fechada", u"Gaveta aberta", Tone::Warning,
           [](const PrinterCondition& p) { return p.drawerOpen; }},
-    Light{"lightPrintError", u"Sem erro de impressão", u"Erro de impressão", Tone::Fault,
+    Light{"lightPrintError", u"Impressão", u"Sem erro de impressão", u"Erro de impressão", Tone::Fault,
           [](const PrinterCondition& p) { return p.printError; }},
-    Light{"lightLink", u"Cabo ligado", u"Cabo desligado", Tone::Fault,
+    Light{"lightLink", u"Cabo", u"Cabo ligado", u"Cabo desligado", Tone::Fault,
           [](const PrinterCondition& p) { return p.linkBroken; }},
 };
 
@@ -103,9 +105,9 @@ QString money(std::int64_t cents) {
 
 QString openDocumentText(const DeviceState& state) {
     if (state.document == OpenDocument::None) {
-        return QStringLiteral("Nenhum documento aberto");
+        return QStringLiteral("Nenhum");
     }
-    QString text = QStringLiteral("Documento aberto: ") + documentName(state.document);
+    QString text = documentName(state.document);
     const std::optional<Receipt>& receipt =
         state.document == OpenDocument::FiscalReceipt ? state.receipt : state.nonFiscal;
     if (receipt &&
@@ -206,7 +208,7 @@ QWidget* StatusPage::buildLights() {
 QWidget* StatusPage::buildFiscal() {
     auto* box = new QGroupBox(QStringLiteral("Estado fiscal"));
     auto* form = new QFormLayout(box);
-    const std::array rows{std::pair{"fiscalDay", u"Dia"}, std::pair{"openDocument", u"Documento"},
+    const std::array rows{std::pair{"fiscalDay", u"Dia"}, std::pair{"openDocument", u"Documento aberto"},
                           std::pair{"lastExecution", u"Último retorno"},
                           std::pair{"portHolder", u"Porta serial"}};
     for (const auto& [name, caption] : rows) {
@@ -312,7 +314,7 @@ void StatusPage::showState() {
     for (const Light& light : kLights) {
         const QString name = QString::fromLatin1(light.name);
         const bool bad = light.isBad(p);
-        values_[name]->setText(known ? QString::fromUtf16(bad ? light.bad : light.good) : kNoFigure);
+        values_[name]->setText(QString::fromUtf16(!known ? light.caption : bad ? light.bad : light.good));
         lights_[name]->setStyleSheet(
             QStringLiteral("color: %1")
                 .arg(known ? toneColour(bad ? light.badTone : Tone::Good) : "#808080"));

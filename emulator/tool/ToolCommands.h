@@ -10,6 +10,7 @@ namespace zavro::emu::tool {
 struct ToolCommand {
     const char* name;
     const char* usage;
+    const char* description;  // one line for --help: what the command does
     int (*run)(const std::vector<std::string>& args);
 };
 

@@ -9,13 +9,13 @@
 namespace {
 
 void printUsage(std::ostream& out) {
-    out << "usage: zavro-emu COMMAND [ARGS]\n"
-        << "the printer lives in $" << zavro::emu::kStateDirVariable
-        << " (default $XDG_STATE_HOME/zavro-emu or ~/.local/state/zavro-emu)\n";
+    out << "Uso: zavro-emu COMANDO [ARGUMENTOS]\n"
+        << "A impressora fica na pasta $" << zavro::emu::kStateDirVariable
+        << " (sem ela, $XDG_STATE_HOME/zavro-emu ou ~/.local/state/zavro-emu)\n";
     for (const auto& command : zavro::emu::tool::toolCommands()) {
-        out << "  zavro-emu " << command.usage << "\n";
+        out << "  zavro-emu " << command.usage << "\n      " << command.description << "\n";
     }
-    out << "  zavro-emu --version | --help\n";
+    out << "  zavro-emu --version | --help\n      mostra a versão, ou esta ajuda\n";
 }
 
 // A wrong command line: the usage goes to standard error.
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         if (name == command.name) {
             const int status = command.run(args);
             if (status == 2) {
-                std::cerr << "usage: zavro-emu " << command.usage << "\n";
+                std::cerr << "Uso: zavro-emu " << command.usage << "\n";
             }
             return status;
         }

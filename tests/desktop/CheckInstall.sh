@@ -47,6 +47,26 @@ done
 library="$(find "$prefix" -name libInterfaceZavro.so -print -quit)"
 [[ -n "$library" ]] || fail "libInterfaceZavro.so is not installed"
 
+# The manual page names the library this prefix holds, not the one of the configured prefix.
+page="$prefix/share/man/man1/Exemplo.1.gz"
+if [[ -f "$page" ]]; then
+  gzip -dc "$page" | grep -qxF ".I $library" || fail "man Exemplo does not name $library"
+else
+  fail "man Exemplo is not installed"
+fi
+
+# The panel, when built: its program, its page and its icon in every size its entry asks for.
+if [[ -x "$build_dir/emulator/panel/zavro-emu-panel" ]]; then
+  [[ -x "$prefix/bin/zavro-emu-panel" ]] || fail "zavro-emu-panel is not installed"
+  [[ -f "$prefix/share/man/man1/zavro-emu-panel.1.gz" ]] || fail "man zavro-emu-panel is not installed"
+  panel_entry="$(grep -l '/bin/zavro-emu-panel' "$prefix"/share/applications/*.desktop | head -n 1)"
+  panel_icon="$(sed -n 's/^Icon=//p' "$panel_entry")"
+  for size in 32 48 64 128 256; do
+    [[ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$panel_icon.png" ]] ||
+      fail "the panel's icon has no ${size}x${size} file"
+  done
+fi
+
 dynamic="$(readelf -d "$prefix/bin/Exemplo")"
 grep -q '(RUNPATH).*\$ORIGIN/\.\./lib' <<<"$dynamic" || fail "no DT_RUNPATH relative to the program"
 if grep -q '(RPATH)' <<<"$dynamic"; then fail "DT_RPATH present"; fi

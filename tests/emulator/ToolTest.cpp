@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "InterfaceFixture.h"
 
@@ -49,11 +51,30 @@ TEST_F(ToolTest, VersionAndHelpAnswerOnStandardOutput) {
     for (const std::string help : {"--help", "-h", "help"}) {
         const ToolRun shown = runTool("", help);
         EXPECT_EQ(shown.exitCode, 0) << help;
-        EXPECT_NE(shown.output.find("usage: zavro-emu COMMAND"), std::string::npos) << help;
+        EXPECT_NE(shown.output.find("Uso: zavro-emu COMANDO"), std::string::npos) << help;
         EXPECT_NE(shown.output.find("zavro-emu reset --factory"), std::string::npos) << help;
+        EXPECT_NE(shown.output.find("volta a impressora ao estado de fábrica"), std::string::npos) << help;
         EXPECT_EQ(runTool("", help + " >/dev/null").output, "") << help << ": all of it on standard output";
     }
     EXPECT_EQ(runTool("", "nonsense").exitCode, 2);
+}
+
+TEST_F(ToolTest, HelpSaysWhatEachCommandDoes) {
+    std::istringstream help(runTool("", "--help").output);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(help, line);) {
+        lines.push_back(line);
+    }
+    int commands = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("  zavro-emu ")) {
+            ++commands;
+            ASSERT_LT(i + 1, lines.size()) << lines[i];
+            EXPECT_TRUE(lines[i + 1].starts_with("      ") && lines[i + 1].size() > 6)
+                << lines[i] << ": no description below it";
+        }
+    }
+    EXPECT_GT(commands, 0);
 }
 
 TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {

@@ -22,7 +22,11 @@ for size in 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 if ((with_panel)); then
-  expected+=(usr/bin/zavro-emu-panel usr/share/man/man1/zavro-emu-panel.1.gz)
+  expected+=(usr/bin/zavro-emu-panel usr/share/man/man1/zavro-emu-panel.1.gz
+    usr/share/applications/br.com.zavro.emupanel.desktop)
+  for size in 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/br.com.zavro.emupanel.png")
+  done
 fi
 
 listing="$(dpkg-deb --fsys-tarfile "$deb" | tar -t)"

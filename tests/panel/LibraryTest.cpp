@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -52,9 +53,14 @@ TEST_F(PanelTest, RollShowsWhatTheLibraryPrintsAndReadersReachIt) {
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Bobina de papel"));
 
     EXPECT_EQ(find<QLabel>("counterCOO")->text(), QStringLiteral("000001"));
-    EXPECT_TRUE(find<QLabel>("openDocument")
-                    ->text()
-                    .startsWith(u"Documento aberto: Cupom fiscal (fase: vendendo, 1 itens"));
+    // The row's caption names the document once; the value says which one.
+    auto* document = find<QLabel>("openDocument");
+    auto* documentRow = qobject_cast<QLabel*>(
+        qobject_cast<QFormLayout*>(document->parentWidget()->layout())->labelForField(document));
+    ASSERT_NE(documentRow, nullptr);
+    EXPECT_EQ(documentRow->text(), QStringLiteral("Documento aberto:"));
+    EXPECT_TRUE(document->text().startsWith(u"Cupom fiscal (fase: vendendo, 1 itens"))
+        << qPrintable(document->text());
     EXPECT_TRUE(find<QLabel>("portHolder")->text().endsWith(QStringLiteral("(processo %1)").arg(::getpid())));
 
     // Closed, the receipt gets its cut line: one document ends, right at its closing rule.

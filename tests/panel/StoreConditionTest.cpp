@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <utility>
 
 #include "ControlPanel.h"
 #include "Device.h"
@@ -19,6 +22,13 @@ using namespace zavro::emu;
 namespace {
 
 const QString kNotStarted = QStringLiteral("Impressora ainda não iniciada nesta pasta");
+
+const std::pair<const char*, QString> kLightCaptions[] = {
+    {"lightOnline", QStringLiteral("Impressora")}, {"lightCover", QStringLiteral("Tampa")},
+    {"lightPaperOut", QStringLiteral("Papel")},    {"lightPaperLow", QStringLiteral("Nível do papel")},
+    {"lightDrawer", QStringLiteral("Gaveta")},     {"lightPrintError", QStringLiteral("Impressão")},
+    {"lightLink", QStringLiteral("Cabo")},
+};
 
 std::string bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -80,9 +90,16 @@ TEST_P(StoreConditionTest, UnreadableStoreIsNamedAndLeftAsItWas) {
             << qPrintable(said);
         EXPECT_TRUE(said.contains(QString::fromUtf8(GetParam().reason))) << qPrintable(said);
     }
-    for (const char* figure : {"counterCOO", "grandTotal", "dayGross", "lightCover"}) {
+    for (const char* figure : {"counterCOO", "grandTotal", "dayGross"}) {
         EXPECT_EQ(find<QLabel>(figure)->text(), QStringLiteral("—")) << figure;
     }
+    // The lights still say what each one is, and the empty roll says why it is empty.
+    for (const auto& [light, caption] : kLightCaptions) {
+        EXPECT_EQ(find<QLabel>(light)->text(), caption) << light;
+    }
+    auto* roll = find<QPlainTextEdit>("rollText");
+    EXPECT_TRUE(roll->document()->isEmpty());
+    EXPECT_EQ(roll->placeholderText(), QStringLiteral("Nada impresso ainda."));
     EXPECT_EQ(find<QListView>("journalList")->model()->rowCount(), 0);
     if (present) {
         find<QAbstractButton>("coverOpen")->click();  // a toggle does not mend or replace it either
@@ -145,7 +162,7 @@ TEST_F(PanelTest, StoreRemovedOrReplacedUnderThePanelTakesItsFiguresAlong) {
     const auto file = folder_.path() / kStoreFileName;
     std::filesystem::remove(file);
     ASSERT_TRUE(waitFor([&] { return find<QLabel>("fiscalDay")->text() == kNotStarted; }));
-    EXPECT_EQ(cover->text(), QStringLiteral("—"));
+    EXPECT_EQ(cover->text(), QStringLiteral("Tampa"));
     EXPECT_EQ(list->model()->rowCount(), 0);
 
     // Another printer's store renamed into place: its own figures, none of the first one's.
@@ -160,7 +177,7 @@ TEST_F(PanelTest, StoreRemovedOrReplacedUnderThePanelTakesItsFiguresAlong) {
     // And a file that is no store at all put in its place: the message, no figures.
     writeBytes(folder_.path() / "junk", std::string(4096, 'x'));
     std::filesystem::rename(folder_.path() / "junk", file);
-    ASSERT_TRUE(waitFor([&] { return cover->text() == QStringLiteral("—"); }));
+    ASSERT_TRUE(waitFor([&] { return cover->text() == QStringLiteral("Tampa"); }));
     EXPECT_TRUE(find<QLabel>("fiscalDay")->text().contains(u"danificada ou ilegível"));
     EXPECT_EQ(list->model()->rowCount(), 0);
 }
