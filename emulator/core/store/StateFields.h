@@ -118,8 +118,6 @@ void forEachDeviceValue(Visit&& visit) {
     visit(
         "day.last_movement", [](auto& s) -> auto& { return s.day.lastMovementDay; });
     visit(
-        "printed.last_at", [](auto& s) -> auto& { return s.lastPrintedAt; });
-    visit(
         "slips.end", [](auto& s) -> auto& { return s.slipsEnd; });
     visit(
         "document", [](auto& s) -> auto& { return s.document; });
@@ -189,10 +187,13 @@ void forEachDeviceValue(Visit&& visit) {
         "cheque.last_bank", [](auto& s) -> auto& { return s.cheque.lastBank; });
 }
 
-// The rows of the totals table that are single amounts: the day's totals. Those by tax rate and by
-// totalizer have a row each. The GT is a counter.
+// The rows of the totals table that are single amounts: the day's totals, and when the printer last
+// printed, which moves with the printed lines (so a print writes no other page for it). Those by tax
+// rate and by totalizer have a row each. The GT is a counter.
 template <class Visit>
 void forEachTotal(Visit&& visit) {
+    visit(
+        "printed_at", [](auto& s) -> auto& { return s.lastPrintedAt; });
     visit(
         "gross", [](auto& s) -> auto& { return s.day.totals.grossCents; });
     visit(
