@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -11,16 +12,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSplitter>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "DocumentKind.h"
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"
+#include "StackingSplitter.h"
 
 using zavro::emu::JournalDocument;
 
 namespace {
+
+// Room beside a line for the text cursor, and beside a row for the item's own margins in any style.
+constexpr int kCursorWidth = 2;
+constexpr int kItemPadding = 12;
 
 QString suffix(JournalPage::Format format) {
     return format == JournalPage::Format::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
@@ -47,8 +55,9 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(roll::font());
+    sizeToContent();
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;  // two by two: four in a row would not fit a narrow window
     const struct {
         const char* name;
         const char16_t* caption;
@@ -59,13 +68,17 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
         {"exportDayPng", u"Dia em PNG…", [this] { exportDay(Format::Png); }},
         {"exportDayPdf", u"Dia em PDF…", [this] { exportDay(Format::Pdf); }},
     };
+    int place = 0;
     for (const auto& action : actions) {
         auto* button = new QPushButton(QString::fromUtf16(action.caption));
         button->setObjectName(QString::fromLatin1(action.name));
         connect(button, &QPushButton::clicked, this, action.run);
-        buttons->addWidget(button);
+        buttons->addWidget(button, place / 2, place % 2);
+        ++place;
     }
-    auto* split = new QSplitter;
+    // List beside text while both fit at their minimum widths, list above text when they do not.
+    auto* split = new StackingSplitter;
+    split->setObjectName(QStringLiteral("journalSplit"));
     split->addWidget(list_);
     split->addWidget(text_);
     split->setStretchFactor(1, 1);
@@ -90,6 +103,24 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     });
     reader_ = source_.journal();
     model_.setReader(reader_, source_.journalSeek());
+}
+
+// The text shows its 48 columns without a horizontal scroll bar, and the list every kind's name in
+// full, whatever the window's width: each has that as its minimum width.
+void JournalPage::sizeToContent() {
+    const int scrollBar = text_->verticalScrollBar()->sizeHint().width();
+    const auto chrome = [scrollBar](const QAbstractScrollArea* view, int content) {
+        return content + 2 * view->frameWidth() + scrollBar;
+    };
+    const int columns = roll::paperWidth(text_->font()) - 2 * roll::kPaperMargin;
+    const auto margin = static_cast<int>(text_->document()->documentMargin());
+    text_->setMinimumWidth(chrome(text_, columns + 2 * margin + kCursorWidth));
+    int widestRow = 0;
+    for (const QString& kind : documentKindNames()) {
+        const QString row = JournalModel::rowText(999999, 0, kind);
+        widestRow = std::max(widestRow, list_->fontMetrics().horizontalAdvance(row));
+    }
+    list_->setMinimumWidth(chrome(list_, widestRow + 2 * list_->spacing() + kItemPadding));
 }
 
 QWidget* JournalPage::buildGoTo() {

@@ -38,6 +38,7 @@ class JournalPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void sizeToContent();
     QWidget* buildGoTo();
     bool chooseRow(int row);
     void goToTypedCoo();

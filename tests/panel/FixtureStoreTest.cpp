@@ -102,7 +102,7 @@ TEST_F(PanelTest, JournalListsDocumentsByCooAndOpensTheirText) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_TRUE(list->model()->index(1, 0).data().toString().startsWith(u"COO 000002"));
-    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"CUPOM FISCAL"));
+    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"Cupom fiscal"));
     list->setCurrentIndex(list->model()->index(1, 0));
     EXPECT_EQ(find<QPlainTextEdit>("journalText")->toPlainText(),
               QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
