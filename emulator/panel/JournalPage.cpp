@@ -1,6 +1,7 @@
 #include "JournalPage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +34,21 @@ constexpr int kItemPadding = 12;
 
 QString suffix(JournalPage::Format format) {
     return format == JournalPage::Format::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+}
+
+QString dayOf(std::time_t printedAt) {
+    return QDateTime::fromSecsSinceEpoch(printedAt).date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// Where a person files it, under a name that says what it is: "Dia 17/12/2026" is saved as
+// "Dia 17-12-2026.pdf" in the documents folder; a slash may not stand in a file name.
+QString suggestedPath(const QString& title, JournalPage::Format format) {
+    const QString folder = QStandardPaths::writableLocation(format == JournalPage::Format::Png
+                                                                ? QStandardPaths::PicturesLocation
+                                                                : QStandardPaths::DocumentsLocation);
+    QString name = title;
+    name.replace(QStringLiteral(", "), QStringLiteral(" - ")).replace(u'/', u'-');
+    return QDir(folder).filePath(name + suffix(format));
 }
 
 }  // namespace
@@ -242,20 +259,21 @@ QStringList JournalPage::dayLines() {
     return lines;
 }
 
-bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format) {
-    return format == Format::Png ? roll::savePng(lines, file) : roll::savePdf(lines, file);
+bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format,
+                              const QString& title) {
+    return format == Format::Png ? roll::savePng(lines, file, title) : roll::savePdf(lines, file, title);
 }
 
-void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName, Format format) {
+void JournalPage::saveTo(const QStringList& lines, const QString& title, Format format) {
     if (lines.isEmpty()) {
         exportResult_->setText(QStringLiteral("Nada a exportar: a fita-detalhe está vazia."));
         return;
     }
-    const QString file = chooseFile(this, suggestedName + suffix(format), format);
+    const QString file = chooseFile(this, suggestedPath(title, format), format);
     if (file.isEmpty()) {
         return;
     }
-    exportResult_->setText(exportLines(lines, file, format)
+    exportResult_->setText(exportLines(lines, file, format, title)
                                ? QStringLiteral("Exportado para ") + file
                                : QStringLiteral("Não foi possível gravar ") + file);
 }
@@ -263,14 +281,18 @@ void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName,
 void JournalPage::exportDocument(Format format) {
     const QStringList lines = documentLines();
     const JournalDocument* document = chosen();
-    saveTo(lines, QStringLiteral("coo-%1").arg(document != nullptr ? document->coo : 0, 6, 10, QChar(u'0')),
+    saveTo(lines,
+           document != nullptr ? QStringLiteral("%1 COO %2, %3")
+                                     .arg(documentKindName(document->title))
+                                     .arg(document->coo, 6, 10, QChar(u'0'))
+                                     .arg(dayOf(document->printedAt))
+                               : QString(),
            format);
 }
 
 void JournalPage::exportDay(Format format) {
     const QStringList lines = dayLines();
     const JournalDocument* document = chosen();
-    const QDate day = document != nullptr ? QDateTime::fromSecsSinceEpoch(document->printedAt).date()
-                                          : QDate::currentDate();
-    saveTo(lines, QStringLiteral("dia-") + day.toString(QStringLiteral("yyyy-MM-dd")), format);
+    saveTo(lines, document != nullptr ? QStringLiteral("Dia ") + dayOf(document->printedAt) : QString(),
+           format);
 }
