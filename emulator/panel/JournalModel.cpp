@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DecimalText.h"
+#include "DocumentKind.h"
 #include "TapeLayout.h"
 
 using zavro::emu::JournalDocument;
@@ -110,10 +111,13 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     if (row == nullptr || role != Qt::DisplayRole) {
         return {};
     }
-    return QStringLiteral("COO %1   %2   %3")
-        .arg(QString::fromStdString(zavro::emu::zeroPadded(row->coo, 6)),
-             QString::fromStdString(zavro::emu::formatDateTime(row->printedAt)),
-             QString::fromStdString(row->title));
+    return rowText(row->coo, row->printedAt, documentKindName(row->title));
+}
+
+QString JournalModel::rowText(std::int64_t coo, std::time_t printedAt, const QString& kind) {
+    return QStringLiteral("COO %1  %2  %3")
+        .arg(QString::fromStdString(zavro::emu::zeroPadded(coo, 6)),
+             QString::fromStdString(zavro::emu::formatDateTime(printedAt)), kind);
 }
 
 bool JournalModel::canFetchMore(const QModelIndex& parent) const {

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "JournalReader.h"
@@ -32,6 +33,9 @@ class JournalModel : public QAbstractListModel {
     bool canFetchEarlier() const;
     // The page above the first row; returns how many rows came in at the top.
     int fetchEarlier();
+
+    // A row as the list shows it: COO, date and time, the kind's full name.
+    static QString rowText(std::int64_t coo, std::time_t printedAt, const QString& kind);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -1,7 +1,9 @@
 #include "JournalPage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -11,19 +13,42 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSplitter>
+#include <QStandardPaths>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "DocumentKind.h"
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"
+#include "StackingSplitter.h"
 
 using zavro::emu::JournalDocument;
 
 namespace {
 
+// Room beside a line for the text cursor, and beside a row for the item's own margins in any style.
+constexpr int kCursorWidth = 2;
+constexpr int kItemPadding = 12;
+
 QString suffix(JournalPage::Format format) {
     return format == JournalPage::Format::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+}
+
+QString dayOf(std::time_t printedAt) {
+    return QDateTime::fromSecsSinceEpoch(printedAt).date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// Where a person files it, under a name that says what it is: "Dia 17/12/2026" is saved as
+// "Dia 17-12-2026.pdf" in the documents folder; a slash may not stand in a file name.
+QString suggestedPath(const QString& title, JournalPage::Format format) {
+    const QString folder = QStandardPaths::writableLocation(format == JournalPage::Format::Png
+                                                                ? QStandardPaths::PicturesLocation
+                                                                : QStandardPaths::DocumentsLocation);
+    QString name = title;
+    name.replace(QStringLiteral(", "), QStringLiteral(" - ")).replace(u'/', u'-');
+    return QDir(folder).filePath(name + suffix(format));
 }
 
 }  // namespace
@@ -47,8 +72,9 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(roll::font());
+    sizeToContent();
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;  // two by two: four in a row would not fit a narrow window
     const struct {
         const char* name;
         const char16_t* caption;
@@ -59,13 +85,17 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
         {"exportDayPng", u"Dia em PNG…", [this] { exportDay(Format::Png); }},
         {"exportDayPdf", u"Dia em PDF…", [this] { exportDay(Format::Pdf); }},
     };
+    int place = 0;
     for (const auto& action : actions) {
         auto* button = new QPushButton(QString::fromUtf16(action.caption));
         button->setObjectName(QString::fromLatin1(action.name));
         connect(button, &QPushButton::clicked, this, action.run);
-        buttons->addWidget(button);
+        buttons->addWidget(button, place / 2, place % 2);
+        ++place;
     }
-    auto* split = new QSplitter;
+    // List beside text while both fit at their minimum widths, list above text when they do not.
+    auto* split = new StackingSplitter;
+    split->setObjectName(QStringLiteral("journalSplit"));
     split->addWidget(list_);
     split->addWidget(text_);
     split->setStretchFactor(1, 1);
@@ -90,6 +120,24 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     });
     reader_ = source_.journal();
     model_.setReader(reader_, source_.journalSeek());
+}
+
+// The text shows its 48 columns without a horizontal scroll bar, and the list every kind's name in
+// full, whatever the window's width: each has that as its minimum width.
+void JournalPage::sizeToContent() {
+    const int scrollBar = text_->verticalScrollBar()->sizeHint().width();
+    const auto chrome = [scrollBar](const QAbstractScrollArea* view, int content) {
+        return content + 2 * view->frameWidth() + scrollBar;
+    };
+    const int columns = roll::paperWidth(text_->font()) - 2 * roll::kPaperMargin;
+    const auto margin = static_cast<int>(text_->document()->documentMargin());
+    text_->setMinimumWidth(chrome(text_, columns + 2 * margin + kCursorWidth));
+    int widestRow = 0;
+    for (const QString& kind : documentKindNames()) {
+        const QString row = JournalModel::rowText(999999, 0, kind);
+        widestRow = std::max(widestRow, list_->fontMetrics().horizontalAdvance(row));
+    }
+    list_->setMinimumWidth(chrome(list_, widestRow + 2 * list_->spacing() + kItemPadding));
 }
 
 QWidget* JournalPage::buildGoTo() {
@@ -211,20 +259,21 @@ QStringList JournalPage::dayLines() {
     return lines;
 }
 
-bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format) {
-    return format == Format::Png ? roll::savePng(lines, file) : roll::savePdf(lines, file);
+bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format,
+                              const QString& title) {
+    return format == Format::Png ? roll::savePng(lines, file, title) : roll::savePdf(lines, file, title);
 }
 
-void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName, Format format) {
+void JournalPage::saveTo(const QStringList& lines, const QString& title, Format format) {
     if (lines.isEmpty()) {
         exportResult_->setText(QStringLiteral("Nada a exportar: a fita-detalhe está vazia."));
         return;
     }
-    const QString file = chooseFile(this, suggestedName + suffix(format), format);
+    const QString file = chooseFile(this, suggestedPath(title, format), format);
     if (file.isEmpty()) {
         return;
     }
-    exportResult_->setText(exportLines(lines, file, format)
+    exportResult_->setText(exportLines(lines, file, format, title)
                                ? QStringLiteral("Exportado para ") + file
                                : QStringLiteral("Não foi possível gravar ") + file);
 }
@@ -232,14 +281,18 @@ void JournalPage::saveTo(const QStringList& lines, const QString& suggestedName,
 void JournalPage::exportDocument(Format format) {
     const QStringList lines = documentLines();
     const JournalDocument* document = chosen();
-    saveTo(lines, QStringLiteral("coo-%1").arg(document != nullptr ? document->coo : 0, 6, 10, QChar(u'0')),
+    saveTo(lines,
+           document != nullptr ? QStringLiteral("%1 COO %2, %3")
+                                     .arg(documentKindName(document->title))
+                                     .arg(document->coo, 6, 10, QChar(u'0'))
+                                     .arg(dayOf(document->printedAt))
+                               : QString(),
            format);
 }
 
 void JournalPage::exportDay(Format format) {
     const QStringList lines = dayLines();
     const JournalDocument* document = chosen();
-    const QDate day = document != nullptr ? QDateTime::fromSecsSinceEpoch(document->printedAt).date()
-                                          : QDate::currentDate();
-    saveTo(lines, QStringLiteral("dia-") + day.toString(QStringLiteral("yyyy-MM-dd")), format);
+    saveTo(lines, document != nullptr ? QStringLiteral("Dia ") + dayOf(document->printedAt) : QString(),
+           format);
 }

@@ -20,13 +20,14 @@ class JournalPage : public QWidget {
     explicit JournalPage(PrinterSource& source, QWidget* parent = nullptr);
 
     JournalModel& model() { return model_; }
-    // Asks where to save; tests replace it so no dialog waits for a click. Empty: cancelled.
-    std::function<QString(QWidget*, const QString& suggestedName, Format)> chooseFile;
+    // Asks where to save, offering a path in the user's pictures (PNG) or documents (PDF) folder;
+    // tests replace it so no dialog waits for a click. Empty: cancelled.
+    std::function<QString(QWidget*, const QString& suggestedPath, Format)> chooseFile;
 
     // The chosen document (the newest one when none is chosen), and every document of its day.
     QStringList documentLines();
     QStringList dayLines();
-    bool exportLines(const QStringList& lines, const QString& file, Format format);
+    bool exportLines(const QStringList& lines, const QString& file, Format format, const QString& title);
 
     // Chooses the newest document (End), the oldest (Home), or the one with a COO; false when the
     // journal has no such document.
@@ -38,12 +39,14 @@ class JournalPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void sizeToContent();
     QWidget* buildGoTo();
     bool chooseRow(int row);
     void goToTypedCoo();
     void loadEarlierAtTheTop();
     void showDocument();
-    void saveTo(const QStringList& lines, const QString& suggestedName, Format format);
+    // `title` names what is saved ("Dia 17/12/2026"); the suggested file is named after it.
+    void saveTo(const QStringList& lines, const QString& title, Format format);
     void exportDocument(Format format);
     void exportDay(Format format);
     const zavro::emu::JournalDocument* chosen() const;

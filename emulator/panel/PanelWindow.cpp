@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -11,6 +10,7 @@
 #include "JournalPage.h"
 #include "RollStyle.h"
 #include "RollView.h"
+#include "StackingSplitter.h"
 #include "StatusPage.h"
 
 PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
@@ -28,14 +28,16 @@ PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
     journal_ = new JournalPage(source_);
     tabs->addTab(journal_, QStringLiteral("Fita-detalhe"));
 
-    auto* split = new QSplitter;
+    // Beside the program on a small screen the roll goes above the tabs rather than beside them.
+    auto* split = new StackingSplitter;
+    split->setObjectName(QStringLiteral("panelSplit"));
     split->addWidget(buildRoll());
     split->addWidget(tabs);
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
     statusBar()->showMessage(QStringLiteral("Pasta da impressora: ") +
                              QString::fromStdString(folder.string()));
-    resize(1100, 760);
+    resize(960, 720);
     source_.refresh();  // everything so far, now that every part listens
 }
 

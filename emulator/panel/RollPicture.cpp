@@ -61,16 +61,16 @@ QImage picture(const QStringList& lines) {
     return image;
 }
 
-bool savePng(const QStringList& lines, const QString& file) {
+bool savePng(const QStringList& lines, const QString& file, const QString& title) {
     QImage image = picture(lines);
-    image.setText(QStringLiteral("Title"), lines.value(0));
+    image.setText(QStringLiteral("Title"), title);
     return image.save(file, "PNG");
 }
 
-bool savePdf(const QStringList& lines, const QString& file) {
+bool savePdf(const QStringList& lines, const QString& file, const QString& title) {
     QPdfWriter writer(file);
     writer.setCreator(QStringLiteral("zavro-emu-panel"));
-    writer.setTitle(lines.value(0));
+    writer.setTitle(title);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     const double millimetresPerPixel = kRollWidthMm / paperWidth(font());
     auto pageFor = [&](qsizetype count) {

@@ -16,9 +16,11 @@ QImage picture(const QStringList& lines);
 // Pixels of one line on the strip; line n starts at kPaperMargin + n * lineHeight().
 int lineHeight();
 
-bool savePng(const QStringList& lines, const QString& file);
+// `title` names what the file holds ("Cupom fiscal COO 000123, 17/12/2026"): the PNG's Title text,
+// the PDF's document title.
+bool savePng(const QStringList& lines, const QString& file, const QString& title);
 // A page as wide as an 80 mm roll, as long as the text; very long texts go on several pages.
-bool savePdf(const QStringList& lines, const QString& file);
+bool savePdf(const QStringList& lines, const QString& file, const QString& title);
 
 inline constexpr double kRollWidthMm = 80.0;
 inline constexpr int kLinesPerPdfPage = 1000;

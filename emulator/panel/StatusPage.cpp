@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -180,11 +181,14 @@ StatusPage::StatusPage(PrinterSource& source, QWidget* parent) : QWidget(parent)
                                                     "bobina, e voltar a impressora ao estado de fábrica?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
+    // The switches beside the lights they move, at the top, so a narrow, short window shows both.
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildLights());
+    top->addWidget(buildHardware());
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildLights());
+    layout->addLayout(top);
     layout->addWidget(buildFiscal());
     layout->addWidget(buildCounters());
-    layout->addWidget(buildHardware());
     layout->addStretch();
     connect(&source_, &PrinterSource::stateChanged, this, &StatusPage::showState);
     showState();

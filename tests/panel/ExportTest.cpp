@@ -38,17 +38,41 @@ QList<QSizeF> pdfPages(const QByteArray& pdf) {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
+const QString kTitle = QStringLiteral("Cupom fiscal COO 000001, 16/12/2026");
+
+// The document title in the PDF's information dictionary: a UTF-16 string, parentheses escaped.
+QString pdfTitle(const QByteArray& pdf) {
+    const QByteArray start("/Title (\xfe\xff");
+    qsizetype at = pdf.indexOf(start);
+    if (at < 0) {
+        return {};
+    }
+    QByteArray utf16;
+    for (at += start.size(); at < pdf.size() && pdf[at] != ')'; ++at) {
+        if (pdf[at] == '\\') {
+            ++at;
+        }
+        utf16.append(pdf[at]);
+    }
+    QString title;
+    for (qsizetype i = 0; i + 1 < utf16.size(); i += 2) {
+        title.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(utf16[i]) << 8) |
+                                                 static_cast<unsigned char>(utf16[i + 1]))));
+    }
+    return title;
+}
+
 }  // namespace
 
-TEST(ExportTest, PngIsTheStripWithTheDocumentsFirstLineOnTop) {
+TEST(ExportTest, PngIsTheStripWithTheDocumentsFirstLineOnTopAndItsName) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("coo.png"));
-    ASSERT_TRUE(roll::savePng(kReceipt, file));
+    ASSERT_TRUE(roll::savePng(kReceipt, file, kTitle));
     QImage saved(file);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.width(), roll::paperWidth(roll::font()));
     EXPECT_EQ(saved.height(), 2 * roll::kPaperMargin + kReceipt.size() * roll::lineHeight());
-    EXPECT_EQ(saved.text(QStringLiteral("Title")), kReceipt.first());
+    EXPECT_EQ(saved.text(QStringLiteral("Title")), kTitle);
 
     // The first line's band is exactly that line drawn alone, and it is not blank.
     const QRect band(0, 0, saved.width(), roll::kPaperMargin + roll::lineHeight());
@@ -58,12 +82,13 @@ TEST(ExportTest, PngIsTheStripWithTheDocumentsFirstLineOnTop) {
     EXPECT_NE(saved.copy(band), roll::picture({kReceipt[1]}).copy(band));
 }
 
-TEST(ExportTest, PdfIsOneRollWidePageForADocument) {
+TEST(ExportTest, PdfIsOneRollWidePageForADocumentAndNamesIt) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("coo.pdf"));
-    ASSERT_TRUE(roll::savePdf(kReceipt, file));
+    ASSERT_TRUE(roll::savePdf(kReceipt, file, kTitle));
     const QByteArray pdf = fileBytes(file);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdfTitle(pdf), kTitle);
     const QList<QSizeF> pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_NEAR(pages[0].width(), roll::kRollWidthMm * kPointsPerMm, 1.0);
@@ -78,13 +103,13 @@ TEST(ExportTest, LongDayGoesOnSeveralPages) {
     for (int i = 0; i < 2 * roll::kLinesPerPdfPage + 10; ++i) {
         day.append(QStringLiteral("linha %1").arg(i));
     }
-    ASSERT_TRUE(roll::savePdf(day, file));
+    ASSERT_TRUE(roll::savePdf(day, file, QStringLiteral("Dia 16/12/2026")));
     const QList<QSizeF> pages = pdfPages(fileBytes(file));
     ASSERT_EQ(pages.size(), 3);
     EXPECT_GT(pages[0].height(), 10 * pages[2].height());
 }
 
 TEST(ExportTest, UnwritableFileIsReported) {
-    EXPECT_FALSE(roll::savePng(kReceipt, QStringLiteral("/nonexistent-folder/x.png")));
-    EXPECT_FALSE(roll::savePdf(kReceipt, QStringLiteral("/nonexistent-folder/x.pdf")));
+    EXPECT_FALSE(roll::savePng(kReceipt, QStringLiteral("/nonexistent-folder/x.png"), kTitle));
+    EXPECT_FALSE(roll::savePdf(kReceipt, QStringLiteral("/nonexistent-folder/x.pdf"), kTitle));
 }

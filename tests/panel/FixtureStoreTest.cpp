@@ -1,11 +1,14 @@
 // The fiscal-memory table and the journal list against small stores written through the core.
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +105,7 @@ TEST_F(PanelTest, JournalListsDocumentsByCooAndOpensTheirText) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_TRUE(list->model()->index(1, 0).data().toString().startsWith(u"COO 000002"));
-    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"CUPOM FISCAL"));
+    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"Cupom fiscal"));
     list->setCurrentIndex(list->model()->index(1, 0));
     EXPECT_EQ(find<QPlainTextEdit>("journalText")->toPlainText(),
               QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
@@ -187,29 +190,44 @@ TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
     QTemporaryDir out;
     JournalPage& page = window_->journalPage();
     QString asked;
+    QString saved;
     page.chooseFile = [&](QWidget*, const QString& suggested, JournalPage::Format) {
         asked = suggested;
-        return out.filePath(suggested);
+        saved = out.filePath(QFileInfo(suggested).fileName());
+        return saved;
     };
     auto* list = find<QListView>("journalList");
     list->setCurrentIndex(list->model()->index(1, 0));
+    // The documents' day as the panel's clock reads their time (the fixture's is 16/12).
+    const QDate day = QDateTime::fromSecsSinceEpoch(1765879200 + 2).date();
+    const auto folder = [](QStandardPaths::StandardLocation where) {
+        return QStandardPaths::writableLocation(where) + u'/';
+    };
 
+    // Named for what it holds, offered in the pictures folder (PNG) or the documents folder (PDF).
     find<QPushButton>("exportDocumentPng")->click();
-    EXPECT_EQ(asked, QStringLiteral("coo-000002.png"));
-    const QImage document(out.filePath(asked));
+    EXPECT_EQ(asked, folder(QStandardPaths::PicturesLocation) + QStringLiteral("Cupom fiscal COO 000002 - ") +
+                         day.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".png"));
+    const QImage document(saved);
     const QStringList documentLines =
         roll::linesOf(QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
     EXPECT_EQ(document.size(), roll::picture(documentLines).size());
-    EXPECT_EQ(document.text(QStringLiteral("Title")), documentLines.first());
-    EXPECT_EQ(find<QLabel>("exportResult")->text(), QStringLiteral("Exportado para ") + out.filePath(asked));
+    EXPECT_EQ(document.text(QStringLiteral("Title")),
+              QStringLiteral("Cupom fiscal COO 000002, ") + day.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(find<QLabel>("exportResult")->text(), QStringLiteral("Exportado para ") + saved);
 
     find<QPushButton>("exportDayPng")->click();
-    EXPECT_TRUE(asked.startsWith(u"dia-")) << qPrintable(asked);
-    EXPECT_EQ(QImage(out.filePath(asked)).size(), roll::picture(page.dayLines()).size());
+    EXPECT_EQ(asked, folder(QStandardPaths::PicturesLocation) + QStringLiteral("Dia ") +
+                         day.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".png"));
+    EXPECT_EQ(QImage(saved).text(QStringLiteral("Title")),
+              QStringLiteral("Dia ") + day.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(QImage(saved).size(), roll::picture(page.dayLines()).size());
     EXPECT_EQ(page.dayLines().size(), 3 * documentLines.size());
 
-    find<QPushButton>("exportDocumentPdf")->click();
-    QFile pdf(out.filePath(asked));
+    find<QPushButton>("exportDayPdf")->click();
+    EXPECT_EQ(asked, folder(QStandardPaths::DocumentsLocation) + QStringLiteral("Dia ") +
+                         day.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".pdf"));
+    QFile pdf(saved);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }
