@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DecimalText.h"
-#include "DocumentKind.h"
+#include "DocumentKindName.h"
 #include "TapeLayout.h"
 
 using zavro::emu::JournalDocument;

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "DocumentKind.h"
+#include "DocumentKindName.h"
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"

@@ -1,4 +1,4 @@
-#include "DocumentKind.h"
+#include "DocumentKindName.h"
 
 #include <array>
 #include <string_view>
