@@ -226,15 +226,19 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
     return commit(change, before);
 }
 
+// A document, a piece on the tape, a slip or a Z: what the printer's clock dates.
+bool Device::issuesSomething(const Change& change, const Before& before) {
+    return change.state.counters.coo != before.counters.coo || !change.printed.empty() ||
+           !change.slip.empty() || change.reduction.has_value();
+}
+
 // Whatever the printer issues (a document, a piece on the tape, a slip, a Z) is dated by its clock:
 // never before what it issued last (0503: the clock must be put right first), and once the day's
 // date is past, nothing but that day's Z (0804) until it is made. A document already open may still
 // be finished or cancelled, since it belongs to the day; no item is sold on it.
 std::optional<ExecutionCode> Device::refusedByTheClock(const Change& change, const Before& before) const {
     const DeviceState& next = change.state;
-    const bool issues = next.counters.coo != before.counters.coo || !change.printed.empty() ||
-                        !change.slip.empty() || change.reduction.has_value();
-    if (!issues) {
+    if (!issuesSomething(change, before)) {
         return std::nullopt;
     }
     if (change.now < before.lastIssuedAt) {
@@ -278,7 +282,7 @@ CallResult Device::commit(Change& change, const Before& before) {
         nonFiscal = NonFiscalPrinted::Behind;
     }
     const bool slipPrinted = !change.slip.empty();
-    if (newDocument || !change.printed.empty() || slipPrinted || change.reduction) {
+    if (issuesSomething(change, before)) {
         next.lastPrintedAt = change.now;
     }
     // The slips' committed end moves with this transaction; a crash before the commit leaves paper

@@ -82,6 +82,7 @@ class Device {
         std::int64_t itemsSold = 0;
     };
     CallResult commit(Change& change, const Before& before);
+    static bool issuesSomething(const Change& change, const Before& before);
     std::optional<ExecutionCode> refusedByTheClock(const Change& change, const Before& before) const;
     bool catchUpSlips();
     CallResult abandon(const CallResult& result);

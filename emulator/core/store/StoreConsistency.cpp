@@ -100,6 +100,9 @@ std::string recordsDisagree(sqlite3* db) {
 }
 
 bool knownDocument(std::int64_t value) {
+    if (value < 0 || value > 0xFF) {
+        return false;
+    }
     switch (static_cast<OpenDocument>(value)) {
         case OpenDocument::None:
         case OpenDocument::FiscalReceipt:
@@ -108,7 +111,7 @@ bool knownDocument(std::int64_t value) {
         case OpenDocument::ManagementReport:
         case OpenDocument::NonFiscalReceipt:
         case OpenDocument::ChequeOrAuthentication:
-            return value >= 0 && value <= 9;
+            return true;
     }
     return false;
 }
