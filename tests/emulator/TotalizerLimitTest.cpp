@@ -64,7 +64,7 @@ TEST_P(TotalizerLimitTest, RefusedWith0901WhenAFieldWouldOverflow) {
     const LimitCase& c = GetParam();
     const DeviceState before = nearlyFullDay(c.grossRoom, c.grandTotalRoom);
     DeviceState next = before;
-    Change change{next, 0, {}, std::nullopt, {}};
+    Change change(next, 0);
     const CallResult result = c.call(change);
     if (c.accepted) {
         EXPECT_TRUE(result.ok());
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, TotalizerLimitTest, ::testing::ValuesIn(kCases)
 TEST(TotalizerLimitTest, ChangeOfTheDayCannotOverflow) {
     DeviceState state = nearlyFullDay(kItemCents, kItemCents);
     state.day.totals.changeCents = kMaxDayTotalCents - 10;
-    Change change{state, 0, {}, std::nullopt, {}};
+    Change change(state, 0);
     std::int64_t total = 0;
     ASSERT_TRUE(receipt::sellItem(change, item(100)).ok());
     ASSERT_TRUE(document::subtotal(change, kFiscalReceiptRules, total).ok());
@@ -91,7 +91,7 @@ TEST(TotalizerLimitTest, CashMovementCannotOverflowItsTotalizer) {
     DeviceState state = DeviceState::factory();
     state.day.open = true;
     state.day.totals.byTotalizerCents[1] = kMaxDayTotalCents - 5;
-    Change change{state, 0, {}, std::nullopt, {}};
+    Change change(state, 0);
     EXPECT_EQ(cash::withdraw(change, 6).code, ExecutionCode::ValueTooLarge);
     EXPECT_TRUE(cash::withdraw(change, 5).ok());
 }

@@ -9,18 +9,32 @@
 
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
+#include "IssuedKind.h"
 
 namespace zavro::emu {
 
 struct Change {
+    Change(DeviceState& changed, std::time_t time) : state(changed), now(time) {}
+
     DeviceState& state;
     std::time_t now = 0;
     std::vector<std::string> printed;             // tape lines, journal text
     std::optional<FiscalMemoryRecord> reduction;  // appended to the fiscal memory on commit
+    // The Z's partial totalizers, kept beside its record: (totalizer, cents).
+    std::vector<std::pair<std::string, std::int64_t>> reductionTotalizers;
     std::vector<std::string> slip;                // cheque, endorsement and authentication prints
+    // The document this call issued (the command takes its COO), and the COO of the one it refers
+    // to (0 for none): the store keeps a row for every document issued.
+    std::optional<IssuedKind> issued;
+    std::int64_t referredCoo = 0;
+    bool cancelledOpenDocument = false;  // the open document closes as cancelled
 
     void print(std::string line) { printed.push_back(std::move(line)); }
     void printSlip(std::string line) { slip.push_back(std::move(line)); }
+    void issue(IssuedKind kind, std::int64_t referred = 0) {
+        issued = kind;
+        referredCoo = referred;
+    }
 };
 
 }  // namespace zavro::emu

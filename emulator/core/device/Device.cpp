@@ -218,7 +218,7 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
     const Before before{state_.counters,      state_.lastReceipt.coo,
                         lastIssuedAt(state_), reductionPending(state_, time),
                         state_.document,      state_.day.totals.itemsSold};
-    Change change{state_, time, {}, std::nullopt, {}};
+    Change change(state_, time);
     const CallResult result = mutation(change);
     if (!result.ok()) {
         return abandon(result);
@@ -250,6 +250,69 @@ std::optional<ExecutionCode> Device::refusedByTheClock(const Change& change, con
         return ExecutionCode::DayMustBeClosed;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The row a document gets when issued: a Z belongs to the day it closes, the rest to the open day,
+// or to the date they are made on while no day is open.
+IssuedDocument issuedDocument(const Change& change, IssuedKind kind, std::int64_t refersTo) {
+    const DeviceState& next = change.state;
+    const Counters& counters = next.counters;
+    const bool reduction = change.reduction.has_value();
+    const std::int64_t movementDate = reduction       ? movementDay(*change.reduction)
+                                      : next.day.open ? movementDay(next.day)
+                                                      : calendarDay(change.now);
+    return {kind,
+            kind == IssuedKind::DayOpening ? 0 : counters.coo,
+            reduction ? counters.crz : counters.crz + 1,
+            movementDate,
+            change.now,
+            counters.ccf,
+            counters.gnf,
+            counters.grg,
+            counters.cdc,
+            refersTo};
+}
+
+// What a document that closes fills in: a receipt's total and change, from the slot it closed to.
+DocumentClose closingOf(const DeviceState& next, std::int64_t id, const Change& change) {
+    DocumentClose close{change.now, 0, 0, change.cancelledOpenDocument};
+    for (const auto* closed : {&next.closedReceipt, &next.closedNonFiscal}) {
+        if (*closed && (*closed)->documentId == id) {
+            close.totalCents = (*closed)->totalCents();
+            close.changeCents = (*closed)->changeCents();
+        }
+    }
+    return close;
+}
+
+}  // namespace
+
+// The ledger's rows for the documents this call closed and issued: a document open before and none
+// after is closed; one issued gets its row (closed at once unless it stays open), and an open
+// receipt learns its id.
+bool Device::recordDocuments(Change& change, const Before& before) {
+    DeviceState& next = change.state;
+    if (before.document != OpenDocument::None && next.document == OpenDocument::None &&
+        !store_->closeDocument(next.latestDocumentId, closingOf(next, next.latestDocumentId, change))) {
+        return false;
+    }
+    if (!change.issued) {
+        return true;
+    }
+    const std::int64_t refersTo = change.referredCoo != 0 ? store_->documentOfCoo(change.referredCoo) : 0;
+    const std::int64_t id = store_->issueDocument(issuedDocument(change, *change.issued, refersTo));
+    if (id == 0) {
+        return false;
+    }
+    next.latestDocumentId = id;
+    for (auto* open : {&next.receipt, &next.nonFiscal}) {
+        if (*open && (*open)->documentId == 0) {
+            (*open)->documentId = id;
+        }
+    }
+    return next.document != OpenDocument::None || store_->closeDocument(id, closingOf(next, id, change));
 }
 
 CallResult Device::abandon(const CallResult& result) {
@@ -295,10 +358,11 @@ CallResult Device::commit(Change& change, const Before& before) {
         }
         next.slipsEnd = *slipsBefore + static_cast<std::int64_t>(paperText(change.slip).size());
     }
-    const bool saved = catchUpTape() && store_->save(next) &&
-                       (change.printed.empty() ||
-                        store_->appendJournal(next.counters.coo, change.now, paperText(change.printed))) &&
-                       (!change.reduction || store_->appendFiscalMemory(*change.reduction));
+    const bool saved =
+        catchUpTape() && recordDocuments(change, before) && store_->save(next) &&
+        (change.printed.empty() ||
+         store_->appendJournal(next.counters.coo, next.latestDocumentId, change.now, paperText(change.printed))) &&
+        (!change.reduction || store_->appendFiscalMemory(*change.reduction, change.reductionTotalizers));
     if (!saved) {
         return abandon(CallResult::failure(ExecutionCode::InternalError));
     }

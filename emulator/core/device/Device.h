@@ -86,6 +86,7 @@ class Device {
     std::optional<ExecutionCode> refusedByTheClock(const Change& change, const Before& before) const;
     bool catchUpSlips();
     CallResult abandon(const CallResult& result);
+    bool recordDocuments(Change& change, const Before& before);
     CallResult printFailure();
     bool catchUpTape();
 

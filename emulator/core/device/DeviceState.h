@@ -43,6 +43,8 @@ struct DeviceState {
     // Where the slip station's paper ends as committed, in bytes; -1 when not known (a store of an
     // earlier layout, or no slip yet since the factory), so nothing is cut back.
     std::int64_t slipsEnd = -1;
+    // The newest document in the store: the open one, else the piece the tape printed last.
+    std::int64_t latestDocumentId = 0;
     std::int64_t fiscalMemoryRecords = 0;  // mirrored from the store, not saved with the state
 
     static DeviceState factory() { return DeviceState{}; }

@@ -19,7 +19,7 @@ CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
     return state.day.open ? CallResult::success() : CallResult::failure(ExecutionCode::DayClosed);
 }
 
-CallResult cashDocument(Change& change, int totalizerIndex, const char* title, std::int64_t cents) {
+CallResult cashDocument(Change& change, int totalizerIndex, IssuedKind kind, std::int64_t cents) {
     DeviceState& state = change.state;
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
@@ -38,8 +38,9 @@ CallResult cashDocument(Change& change, int totalizerIndex, const char* title, s
     }
     ++state.counters.coo;
     ++state.counters.gnf;
+    change.issue(kind);
     state.day.totals.byTotalizerCents[totalizerIndex] += cents;
-    printDocumentHeader(change, title);
+    printDocumentHeader(change, issuedKindRow(kind).title);
     change.print(leftRight(totalizer->name + " R$", formatMoney(cents)));
     printDocumentFooter(change);
     return CallResult::success();
@@ -86,11 +87,11 @@ CallResult checkMove(const DeviceState& state, const PaymentMethod* source, cons
 }  // namespace
 
 CallResult withdraw(Change& change, std::int64_t cents) {
-    return cashDocument(change, kWithdrawalTotalizer, "SANGRIA", cents);
+    return cashDocument(change, kWithdrawalTotalizer, IssuedKind::CashWithdrawal, cents);
 }
 
 CallResult addChangeFund(Change& change, std::int64_t cents) {
-    return cashDocument(change, kChangeFundTotalizer, "FUNDO DE TROCO", cents);
+    return cashDocument(change, kChangeFundTotalizer, IssuedKind::CashFloat, cents);
 }
 
 CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
@@ -109,6 +110,7 @@ CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
     receipt.payments.insert(receipt.payments.begin(), {target->description, "estorno", cents});
     ++state.counters.coo;
     ++state.counters.gnf;
+    change.issue(IssuedKind::PaymentMove, receipt.coo);
     printDocumentHeader(change, "ESTORNO DE MEIO DE PAGAMENTO");
     change.print("COO do cupom: " + zeroPadded(state.closedReceipt->coo, 6));
     change.print(leftRight(fitColumns("de " + source->description, 30), formatMoney(-cents)));

@@ -17,6 +17,7 @@ CallResult open(Change& change, int reportIndex) {
     ++state.counters.coo;
     ++state.counters.gnf;
     ++state.counters.grg;
+    change.issue(IssuedKind::ManagementReport);
     state.document = OpenDocument::ManagementReport;
     state.openReport = reportIndex;
     printDocumentHeader(change, "RELATORIO GERENCIAL");

@@ -37,6 +37,7 @@ CallResult cancelClosed(Change& change) {
     }
     ++state.counters.coo;
     ++state.counters.gnf;
+    change.issue(IssuedKind::NonFiscalCancellation, closed.coo);
     printDocumentHeader(change, "CANCELAMENTO NAO-FISCAL");
     change.print("COO do comprovante cancelado: " + zeroPadded(closed.coo, 6));
     printAmountLine(change, "TOTAL CANCELADO R$", closed.totalCents());
@@ -47,6 +48,7 @@ CallResult cancelClosed(Change& change) {
 
 CallResult cancelOpen(Change& change, const Receipt& receipt) {
     DeviceState& state = change.state;
+    change.cancelledOpenDocument = true;
     change.print(centred("COMPROVANTE NAO-FISCAL CANCELADO"));
     printAmountLine(change, "TOTAL CANCELADO R$", receipt.totalCents());
     printDocumentFooter(change);
@@ -81,6 +83,7 @@ CallResult open(Change& change, const Consumer& consumer) {
     }
     document::start(state, kRules, consumer);
     ++state.counters.gnf;
+    change.issue(IssuedKind::NonFiscalReceipt);
     printDocumentHeader(change, "COMPROVANTE NAO-FISCAL");
     for (const auto* line : {&consumer.id, &consumer.name, &consumer.address}) {
         if (!line->empty()) {

@@ -51,6 +51,7 @@ struct Payment {
 enum class ReceiptPhase : std::uint8_t { Selling = 1, Totalled = 2, Paying = 3, Paid = 4 };
 
 struct Receipt {
+    std::int64_t documentId = 0;  // its row among the store's documents
     ReceiptPhase phase = ReceiptPhase::Selling;
     std::int64_t coo = 0;
     std::int64_t ccf = 0;

@@ -28,6 +28,7 @@ CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
         state.day.totals.cancelledCents += item.grossCents - item.cancelledCents;
     }
     ++state.counters.cfc;
+    change.cancelledOpenDocument = true;
     change.print(centred("CUPOM FISCAL CANCELADO"));
     printAmountLine(change, "TOTAL CANCELADO R$", receipt.itemsNetCents());
     printDocumentFooter(change);
@@ -61,6 +62,7 @@ CallResult cancelLastReceipt(Change& change) {
     LastReceipt& last = state.lastReceipt;
     ++state.counters.coo;
     ++state.counters.cfc;
+    change.issue(IssuedKind::ReceiptCancellation, last.coo);
     DayTotals& totals = state.day.totals;
     totals.cancelledCents += last.totalCents;
     for (const auto& [rate, cents] : state.closedReceipt->netByTaxRate()) {
@@ -125,6 +127,7 @@ CallResult open(Change& change, const Consumer& consumer) {
     }
     Receipt& receipt = document::start(state, kRules, consumer);
     receipt.ccf = ++state.counters.ccf;
+    change.issue(IssuedKind::Receipt);
     printDocumentHeader(change, "CUPOM FISCAL");
     if (!consumer.id.empty()) {
         change.print("CPF/CNPJ consumidor: " + consumer.id);

@@ -61,6 +61,7 @@ void printBody(Change& change, const Voucher& voucher, int instalment) {
 void startVoucherDocument(Change& change, const char* title) {
     DeviceState& state = change.state;
     ++state.counters.coo;
+    change.issue(IssuedKind::Voucher, state.closedReceipt->coo);
     ++state.counters.gnf;
     ++state.counters.cdc;
     state.document = OpenDocument::CreditDebitVoucher;
@@ -166,6 +167,7 @@ CallResult reverse(Change& change, const VoucherRequest& request, std::int64_t v
     }
     ++state.counters.coo;
     ++state.counters.gnf;
+    change.issue(IssuedKind::VoucherReversal, voucher.coo);
     state.document = OpenDocument::VoucherReversal;
     voucher.reversed = true;
     printDocumentHeader(change, "ESTORNO DE CREDITO OU DEBITO");

@@ -59,6 +59,26 @@ std::string fiscalMemoryLine(const FiscalMemoryRecord& record) {
            " GT:" + zeroPadded(record.grandTotalCents, 18);
 }
 
+namespace {
+
+// What a Z keeps of its day's totalizers: net sales by rate, the adjustments and cancellations, and
+// each non-fiscal totalizer.
+std::vector<std::pair<std::string, std::int64_t>> partialTotalizers(const DayTotals& totals) {
+    std::vector<std::pair<std::string, std::int64_t>> partials;
+    for (const auto& [rate, cents] : totals.byTaxRateCents) {
+        partials.emplace_back("tax." + rate, cents);
+    }
+    partials.emplace_back("cancelled", totals.cancelledCents);
+    partials.emplace_back("discount", totals.discountCents);
+    partials.emplace_back("surcharge", totals.surchargeCents);
+    for (const auto& [index, cents] : totals.byTotalizerCents) {
+        partials.emplace_back("nf." + std::to_string(index), cents);
+    }
+    return partials;
+}
+
+}  // namespace
+
 CallResult openDay(Change& change) {
     DeviceState& state = change.state;
     if (state.day.open) {
@@ -85,6 +105,7 @@ CallResult openDay(Change& change) {
     opened.lastReductionAt = state.day.lastReductionAt;
     opened.lastMovementDay = lastMovementDay(state.day);
     state.day = std::move(opened);
+    change.issue(IssuedKind::DayOpening);
     // A piece of its own, ruled off like every document, though it takes no COO.
     change.print(separator('='));
     change.print(leftRight("ABERTURA DO DIA", formatDateTime(change.now)));
@@ -100,6 +121,7 @@ CallResult xReading(Change& change) {
     ++state.counters.coo;
     ++state.counters.gnf;
     ++state.counters.lx;
+    change.issue(IssuedKind::XReading);
     printDocumentHeader(change, "LEITURA X");
     printTotals(change, state);
     printDocumentFooter(change);
@@ -119,6 +141,7 @@ CallResult zReduction(Change& change, std::int64_t& crz) {
     }
     ++state.counters.coo;
     ++state.counters.crz;
+    change.issue(IssuedKind::ZReduction);
     // The Z belongs to the day it closes, even when made after midnight.
     const std::int64_t day = movementDay(state.day);
     const DayTotals& totals = state.day.totals;
@@ -132,6 +155,7 @@ CallResult zReduction(Change& change, std::int64_t& crz) {
                                           totals.netCents(),
                                           state.counters.grandTotalCents,
                                           day};
+    change.reductionTotalizers = partialTotalizers(totals);
     printDocumentHeader(change, "REDUCAO Z");
     change.print(leftRight("DATA DO MOVIMENTO", formatCalendarDay(day)));
     printTotals(change, state);

@@ -122,6 +122,8 @@ void forEachDeviceValue(Visit&& visit) {
     visit(
         "document", [](auto& s) -> auto& { return s.document; });
     visit(
+        "document.latest_id", [](auto& s) -> auto& { return s.latestDocumentId; });
+    visit(
         "intervention", [](auto& s) -> auto& { return s.technicalIntervention; });
     visit(
         "last_receipt.cancellable", [](auto& s) -> auto& { return s.lastReceipt.cancellable; });

@@ -235,73 +235,49 @@ bool readList(sqlite3* db, const ListTable<T>& list, Settings& settings) {
 }
 
 struct DocumentSlot {
-    const char* name;
+    const char* key;  // the device value that holds its document's id, 0 for none
     std::optional<Receipt> DeviceState::*member;
 };
 
 constexpr std::array kDocumentSlots{
-    DocumentSlot{"receipt", &DeviceState::receipt},
-    DocumentSlot{"nonfiscal", &DeviceState::nonFiscal},
-    DocumentSlot{"closed_receipt", &DeviceState::closedReceipt},
-    DocumentSlot{"closed_nonfiscal", &DeviceState::closedNonFiscal},
+    DocumentSlot{"slot.receipt", &DeviceState::receipt},
+    DocumentSlot{"slot.nonfiscal", &DeviceState::nonFiscal},
+    DocumentSlot{"slot.closed_receipt", &DeviceState::closedReceipt},
+    DocumentSlot{"slot.closed_nonfiscal", &DeviceState::closedNonFiscal},
 };
 
+std::int64_t idIn(const std::optional<Receipt>& slot) {
+    return slot ? slot->documentId : 0;
+}
+
 bool sameHeader(const Receipt& a, const Receipt& b) {
-    return a.phase == b.phase && a.coo == b.coo && a.ccf == b.ccf && a.consumerId == b.consumerId &&
-           a.consumerName == b.consumerName && a.consumerAddress == b.consumerAddress &&
-           a.subtotalAdjustment == b.subtotalAdjustment;
+    return a.phase == b.phase && a.consumerId == b.consumerId && a.consumerName == b.consumerName &&
+           a.consumerAddress == b.consumerAddress && a.subtotalAdjustment == b.subtotalAdjustment;
 }
 
-void copyHeader(const Receipt& from, Receipt& to) {
-    to.phase = from.phase;
-    to.coo = from.coo;
-    to.ccf = from.ccf;
-    to.consumerId = from.consumerId;
-    to.consumerName = from.consumerName;
-    to.consumerAddress = from.consumerAddress;
-    to.subtotalAdjustment = from.subtotalAdjustment;
+// What the file holds of this document, from whichever slot held it (a receipt moves from the open
+// slot to the closed one unchanged); nullptr when no slot did.
+const Receipt* heldDocument(const DeviceState& held, std::int64_t id) {
+    for (const auto& slot : kDocumentSlots) {
+        if (const auto& document = held.*slot.member; document && document->documentId == id) {
+            return &*document;
+        }
+    }
+    return nullptr;
 }
 
-bool dropSlotRows(sqlite3* db, const char* table, std::string_view slot, std::size_t fromPosition) {
-    SqliteStatement drop(db, std::string("DELETE FROM ") + table + " WHERE slot = ?1 AND position >= ?2");
-    return drop.bind(1, slot).bind(2, static_cast<std::int64_t>(fromPosition)).run();
-}
-
-// Writes the rows of one list of a document that differ from the held ones, and drops those past
-// its end.
-template <class T, class Bind>
-bool writeDocumentRows(sqlite3* db, const char* table, SqliteStatement& put, std::string_view slot,
-                       const std::vector<T>& now, std::vector<T>& held, Bind bind) {
-    const std::size_t heldSize = held.size();
-    held.resize(now.size());
+// Writes the lines of one list that differ from the held ones (none when nothing is held).
+template <class T, class Write>
+bool writeLines(const std::vector<T>& now, const std::vector<T>* held, Write write) {
     for (std::size_t i = 0; i < now.size(); ++i) {
-        if (i < heldSize && now[i] == held[i]) {
+        if (held != nullptr && i < held->size() && now[i] == (*held)[i]) {
             continue;
         }
-        put.bindLasting(1, slot).bind(2, static_cast<std::int64_t>(i));
-        bind(put, now[i]);
-        if (!put.run()) {
+        if (!write(i, now[i])) {
             return false;
         }
-        held[i] = now[i];
     }
-    return heldSize <= now.size() || dropSlotRows(db, table, slot, now.size());
-}
-
-void bindItem(SqliteStatement& s, const ReceiptItem& item) {
-    s.bind(3, item.number)
-        .bindLasting(4, item.code)
-        .bindLasting(5, item.description)
-        .bindLasting(6, item.unit)
-        .bindLasting(7, item.taxId)
-        .bind(8, item.quantityMilli)
-        .bind(9, item.unitPriceMilli)
-        .bind(10, item.grossCents)
-        .bind(11, item.cancelledQuantityMilli)
-        .bind(12, item.cancelledCents)
-        .bind(13, item.adjustment.discount)
-        .bind(14, item.adjustment.cents)
-        .bind(15, item.truncated);
+    return true;
 }
 
 }  // namespace
@@ -315,12 +291,7 @@ StateRows::StateRows(sqlite3* db)
       dropTotal_(db, "DELETE FROM totals WHERE key = ?1"),
       putCounter_(
           db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
-      putDocument_(db, "INSERT OR REPLACE INTO documents VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-      putItem_(db,
-               "INSERT OR REPLACE INTO document_items "
-               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)"),
-      putPayment_(db, "INSERT OR REPLACE INTO document_payments VALUES(?1, ?2, ?3, ?4, ?5)"),
-      putMessage_(db, "INSERT OR REPLACE INTO document_messages VALUES(?1, ?2, ?3)") {}
+      ledger_(db) {}
 
 void StateRows::rolledBack() {
     if (written_) {
@@ -458,55 +429,37 @@ bool StateRows::writeTables(const DeviceState& state, bool whole) {
            writeList(db_, kReports, now, held, whole) && writeList(db_, kChequeLayouts, now, held, whole);
 }
 
+// Each slot names its document by id; a document's rows are written where they differ from what the
+// file holds of it. Documents that leave the slots keep their rows: the ledger keeps every one.
 bool StateRows::writeDocuments(const DeviceState& state, bool whole) {
     for (const auto& slot : kDocumentSlots) {
-        const std::optional<Receipt>& now = state.*slot.member;
-        std::optional<Receipt>& held = held_.*slot.member;
-        const std::string_view name = slot.name;
-        if (!now) {
-            if (held) {
-                SqliteStatement drop(db_, "DELETE FROM documents WHERE slot = ?1");
-                if (!drop.bind(1, name).run() || !dropSlotRows(db_, "document_items", name, 0) ||
-                    !dropSlotRows(db_, "document_payments", name, 0) ||
-                    !dropSlotRows(db_, "document_messages", name, 0)) {
-                    return false;
-                }
-            }
-            held.reset();
-            continue;
-        }
-        if (whole || !held) {
-            held = Receipt{};
-            held->phase = ReceiptPhase{};  // never equal: the header row is written
-        }
-        if (!sameHeader(*now, *held)) {
-            const Receipt& r = *now;
-            if (!putDocument_.bind(1, name)
-                     .bind(2, static_cast<std::int64_t>(r.phase))
-                     .bind(3, r.coo)
-                     .bind(4, r.ccf)
-                     .bind(5, r.consumerId)
-                     .bind(6, r.consumerName)
-                     .bind(7, r.consumerAddress)
-                     .bind(8, r.subtotalAdjustment.discount)
-                     .bind(9, r.subtotalAdjustment.cents)
-                     .run()) {
-                return false;
-            }
-        }
-        const bool rowsWritten =
-            writeDocumentRows(db_, "document_items", putItem_, name, now->items, held->items, bindItem) &&
-            writeDocumentRows(db_, "document_payments", putPayment_, name, now->payments, held->payments,
-                              [](SqliteStatement& s, const Payment& p) {
-                                  s.bind(3, p.method).bind(4, p.description).bind(5, p.cents);
-                              }) &&
-            writeDocumentRows(db_, "document_messages", putMessage_, name, now->messageLines,
-                              held->messageLines,
-                              [](SqliteStatement& s, const std::string& line) { s.bind(3, line); });
-        if (!rowsWritten) {
+        const std::int64_t id = idIn(state.*slot.member);
+        if ((whole || id != idIn(held_.*slot.member)) &&
+            !putDeviceValue_.bind(1, std::string_view(slot.key)).bind(2, id).run()) {
             return false;
         }
-        copyHeader(*now, *held);
+    }
+    for (const auto& slot : kDocumentSlots) {
+        const std::optional<Receipt>& now = state.*slot.member;
+        if (!now || now->documentId == 0) {
+            continue;
+        }
+        const Receipt* held = whole ? nullptr : heldDocument(held_, now->documentId);
+        const std::int64_t id = now->documentId;
+        const bool written =
+            (held != nullptr && sameHeader(*now, *held)) || ledger_.writeHeader(*now);
+        if (!written ||
+            !writeLines(now->items, held ? &held->items : nullptr,
+                        [&](std::size_t i, const ReceiptItem& item) { return ledger_.writeItem(id, i, item); }) ||
+            !writeLines(now->payments, held ? &held->payments : nullptr,
+                        [&](std::size_t i, const Payment& payment) { return ledger_.writePayment(id, i, payment); }) ||
+            !writeLines(now->messageLines, held ? &held->messageLines : nullptr,
+                        [&](std::size_t i, const std::string& line) { return ledger_.writeMessage(id, i, line); })) {
+            return false;
+        }
+    }
+    for (const auto& slot : kDocumentSlots) {
+        held_.*slot.member = state.*slot.member;
     }
     return true;
 }
@@ -563,66 +516,25 @@ bool StateRows::readTables(DeviceState& state) {
 }
 
 bool StateRows::readDocuments(DeviceState& state) {
-    SqliteStatement headers(db_,
-                            "SELECT slot, phase, coo, ccf, consumer_id, consumer_name, consumer_address, "
-                            "subtotal_discount, subtotal_cents FROM documents");
-    std::map<std::string, Receipt, std::less<>> documents;
+    SqliteStatement slots(db_, "SELECT key, value FROM device WHERE key LIKE 'slot.%'");
+    std::map<std::string, std::int64_t, std::less<>> ids;
     int rc = SQLITE_OK;
-    while ((rc = headers.step()) == SQLITE_ROW) {
-        Receipt& r = documents[headers.text(0)];
-        r.phase = static_cast<ReceiptPhase>(headers.integer(1));
-        r.coo = headers.integer(2);
-        r.ccf = headers.integer(3);
-        r.consumerId = headers.text(4);
-        r.consumerName = headers.text(5);
-        r.consumerAddress = headers.text(6);
-        r.subtotalAdjustment = {headers.integer(7) != 0, headers.integer(8)};
-    }
-    if (rc != SQLITE_DONE) {
-        return false;
-    }
-    SqliteStatement items(db_,
-                          "SELECT slot, number, code, description, unit, tax, quantity_milli, price_milli, "
-                          "gross_cents, cancelled_quantity_milli, cancelled_cents, adjustment_discount, "
-                          "adjustment_cents, truncated FROM document_items ORDER BY slot, position");
-    while ((rc = items.step()) == SQLITE_ROW) {
-        ReceiptItem item{static_cast<int>(items.integer(1)),
-                         items.text(2),
-                         items.text(3),
-                         items.text(4),
-                         items.text(5),
-                         items.integer(6),
-                         items.integer(7),
-                         items.integer(8),
-                         items.integer(9),
-                         items.integer(10),
-                         {items.integer(11) != 0, items.integer(12)},
-                         items.integer(13) != 0};
-        documents[items.text(0)].items.push_back(std::move(item));
-    }
-    if (rc != SQLITE_DONE) {
-        return false;
-    }
-    SqliteStatement payments(
-        db_, "SELECT slot, method, description, cents FROM document_payments ORDER BY slot, position");
-    while ((rc = payments.step()) == SQLITE_ROW) {
-        documents[payments.text(0)].payments.push_back(
-            {payments.text(1), payments.text(2), payments.integer(3)});
-    }
-    if (rc != SQLITE_DONE) {
-        return false;
-    }
-    SqliteStatement messages(db_, "SELECT slot, text FROM document_messages ORDER BY slot, position");
-    while ((rc = messages.step()) == SQLITE_ROW) {
-        documents[messages.text(0)].messageLines.push_back(messages.text(1));
+    while ((rc = slots.step()) == SQLITE_ROW) {
+        ids[slots.text(0)] = slots.integer(1);
     }
     if (rc != SQLITE_DONE) {
         return false;
     }
     for (const auto& slot : kDocumentSlots) {
-        if (const auto found = documents.find(slot.name); found != documents.end()) {
-            state.*slot.member = found->second;
+        const auto found = ids.find(slot.key);
+        if (found == ids.end() || found->second == 0) {
+            continue;
         }
+        auto document = ledger_.receipt(found->second);
+        if (!document) {
+            return false;
+        }
+        state.*slot.member = std::move(document);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "DeviceState.h"
 #include "SqliteStatement.h"
+#include "ledger/DocumentLedger.h"
 
 namespace zavro::emu {
 
@@ -35,6 +36,7 @@ class StateRows {
     void rolledBack();
     // A reduction went into the fiscal memory within the transaction.
     void fiscalMemoryGrew();
+    DocumentLedger& ledger() { return ledger_; }
 
   private:
     bool write(const DeviceState& state, bool whole);
@@ -59,10 +61,7 @@ class StateRows {
     std::array<SqliteStatement, kTotalsPerStatement> putTotals_;  // by number of rows
     SqliteStatement dropTotal_;
     SqliteStatement putCounter_;
-    SqliteStatement putDocument_;
-    SqliteStatement putItem_;
-    SqliteStatement putPayment_;
-    SqliteStatement putMessage_;
+    DocumentLedger ledger_;
 };
 
 }  // namespace zavro::emu

@@ -205,8 +205,8 @@ bool Store::prepare() {
 bool Store::writeFactoryState() {
     const std::string meta = std::string("INSERT INTO meta VALUES('magic','") + layout::kMagic +
                              "'),('schema','" + layout::kCurrentVersion + "');";
-    if (!execute("BEGIN IMMEDIATE") || !execute(layout::kRecordTables) || !execute(layout::kJournalTable) ||
-        !execute(layout::kStateTables) || !makeGuards() || !execute(meta.c_str())) {
+    if (!execute("BEGIN IMMEDIATE") || !execute(layout::currentTablesSql().c_str()) || !makeGuards() ||
+        !execute(meta.c_str())) {
         execute("ROLLBACK");
         return false;
     }
@@ -219,8 +219,7 @@ bool Store::writeFactoryState() {
 }
 
 bool Store::makeGuards() {
-    return execute(layout::kCounterUpdateGuard) && execute(layout::kFiscalMemoryGuards) &&
-           execute(layout::kCounterRemovalGuards) && execute(layout::kJournalGuards);
+    return execute(layout::currentGuardsSql().c_str());
 }
 
 bool Store::factoryReset() {
@@ -359,16 +358,31 @@ bool Store::save(const DeviceState& state) {
     return rows_->save(state);
 }
 
-bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::string& text) {
+std::int64_t Store::issueDocument(const IssuedDocument& document) {
+    return rows_->ledger().issue(document);
+}
+
+std::int64_t Store::documentOfCoo(std::int64_t coo) {
+    return rows_->ledger().idOfCoo(coo);
+}
+
+bool Store::closeDocument(std::int64_t id, const DocumentClose& close) {
+    return rows_->ledger().close(id, close);
+}
+
+bool Store::appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt,
+                          const std::string& text) {
     if (!insertJournal_.valid()) {
         insertJournal_ = SqliteStatement(
-            db_, "INSERT INTO journal(coo, printed_at, body, tape_end) VALUES(?1, ?2, ?3, ?4)");
+            db_,
+            "INSERT INTO journal(coo, printed_at, body, tape_end, document_id) VALUES(?1, ?2, ?3, ?4, ?5)");
     }
     const std::int64_t end = journalTapeEnd() + static_cast<std::int64_t>(text.size());
     if (!insertJournal_.bind(1, coo)
              .bind(2, static_cast<std::int64_t>(printedAt))
              .bindLasting(3, text)
              .bind(4, end)
+             .bind(5, documentId)
              .run()) {
         return false;
     }
@@ -376,7 +390,8 @@ bool Store::appendJournal(std::int64_t coo, std::time_t printedAt, const std::st
     return true;
 }
 
-bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
+bool Store::appendFiscalMemory(const FiscalMemoryRecord& record,
+                               const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
     if (!insertFiscalMemory_.valid()) {
         insertFiscalMemory_ = SqliteStatement(
             db_,
@@ -384,7 +399,7 @@ bool Store::appendFiscalMemory(const FiscalMemoryRecord& record) {
             "surcharge, net, grand_total, movement_date) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");
     }
     rows_->fiscalMemoryGrew();
-    return insertFiscalMemory_.bind(1, record.crz)
+    return rows_->ledger().writeZ(record.crz, totalizers) && insertFiscalMemory_.bind(1, record.crz)
         .bind(2, record.coo)
         .bind(3, static_cast<std::int64_t>(record.reducedAt))
         .bind(4, record.grossCents)
@@ -418,7 +433,7 @@ std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
     std::vector<JournalEntry> entries;
     while (query.step() == SQLITE_ROW) {
         entries.push_back({query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)),
-                           query.text(3), query.integer(4)});
+                           query.text(3), query.integer(4), query.integer(5)});
     }
     return entries;
 }
@@ -427,14 +442,14 @@ std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
 
 std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
     SqliteStatement query(
-        db_, "SELECT id, coo, printed_at, body, tape_end FROM journal WHERE id > ?1 ORDER BY id");
+        db_, "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE id > ?1 ORDER BY id");
     query.bind(1, id);
     return journalEntries(query);
 }
 
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
     SqliteStatement query(
-        db_, "SELECT id, coo, printed_at, body, tape_end FROM journal WHERE tape_end > ?1 ORDER BY id");
+        db_, "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE tape_end > ?1 ORDER BY id");
     query.bind(1, tapeLength);
     return journalEntries(query);
 }

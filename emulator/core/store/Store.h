@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Counters.h"
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
+#include "IssuedDocument.h"
 #include "SqliteStatement.h"
 #include "StateRows.h"
 #include "WalIndexHeader.h"
@@ -25,6 +27,7 @@ struct JournalEntry {
     std::time_t printedAt = 0;
     std::string text;
     std::int64_t tapeEnd = 0;  // where the entry ends on the paper tape, in bytes
+    std::int64_t documentId = 0;
 };
 
 struct JournalStats {
@@ -58,8 +61,16 @@ class Store {
 
     // Inside a transaction, after load(): writes the rows that differ from what the store holds.
     bool save(const DeviceState& state);
-    bool appendJournal(std::int64_t coo, std::time_t printedAt, const std::string& text);
-    bool appendFiscalMemory(const FiscalMemoryRecord& record);
+    // The document this call issued, as a row that stays: its id, 0 when it could not be written.
+    std::int64_t issueDocument(const IssuedDocument& document);
+    // The id of the document with this COO, 0 when none.
+    std::int64_t documentOfCoo(std::int64_t coo);
+    bool closeDocument(std::int64_t id, const DocumentClose& close);
+    // A piece of the tape, belonging to the document `documentId`.
+    bool appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt, const std::string& text);
+    // A Z's record, and beside it its partial totalizers and its day's payment methods.
+    bool appendFiscalMemory(const FiscalMemoryRecord& record,
+                            const std::vector<std::pair<std::string, std::int64_t>>& totalizers);
 
     std::vector<FiscalMemoryRecord> fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz);
     std::vector<JournalEntry> journalAfter(std::int64_t id);

@@ -30,11 +30,8 @@ const SchemaObjects& currentLayoutObjects() {
         sqlite3* db = nullptr;
         SchemaObjects made;
         if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
-            for (const char* sql : {layout::kRecordTables, layout::kJournalTable, layout::kStateTables,
-                                    layout::kCounterUpdateGuard, layout::kFiscalMemoryGuards,
-                                    layout::kCounterRemovalGuards, layout::kJournalGuards}) {
-                sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-            }
+            sqlite3_exec(db, layout::currentTablesSql().c_str(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db, layout::currentGuardsSql().c_str(), nullptr, nullptr, nullptr);
             made = schemaObjects(db);
         }
         sqlite3_close(db);

@@ -1,11 +1,13 @@
 #include "StoreLayout.h"
 
+#include "ledger/LedgerTables.h"
+
 namespace zavro::emu::layout {
 
 // `totals` holds the day's totals, which the Z clears. The GT is a counter (name 'GT'), where the
 // counters' guards see every way of writing it, inserts included.
-// The open and the last closed documents live in slots ("receipt", "nonfiscal", "closed_receipt",
-// "closed_nonfiscal"); their items, payments and message lines are rows by position.
+// Documents and their lines are the ledger's (ledger/LedgerTables.h); the device values name which
+// of them are the open and the last closed receipts.
 // journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it. Entries
 // are never deleted (but by a factory reset), so the journal's ids only grow without AUTOINCREMENT
 // and its bookkeeping page.
@@ -23,6 +25,11 @@ CREATE TABLE nonfiscal_totalizers(position INTEGER PRIMARY KEY, number INTEGER N
 CREATE TABLE report_names(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, name TEXT NOT NULL);
 CREATE TABLE cheque_layouts(position INTEGER PRIMARY KEY, bank INTEGER NOT NULL, form INTEGER NOT NULL,
   positions TEXT NOT NULL);
+)sql";
+
+// The slot tables of layouts 2 to 5, which held only the open and the last closed documents; the move
+// to the ledger reads them once.
+const char* const kSlotTables = R"sql(
 CREATE TABLE documents(slot TEXT PRIMARY KEY, phase INTEGER NOT NULL, coo INTEGER NOT NULL,
   ccf INTEGER NOT NULL, consumer_id TEXT NOT NULL, consumer_name TEXT NOT NULL,
   consumer_address TEXT NOT NULL, subtotal_discount INTEGER NOT NULL, subtotal_cents INTEGER NOT NULL)
@@ -65,9 +72,34 @@ const char* const kMovementDateColumn = R"sql(
 ALTER TABLE fiscal_memory ADD COLUMN movement_date INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Each entry names the document it belongs to (documents.id).
 const char* const kJournalTable = R"sql(
 CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
+  body TEXT NOT NULL, tape_end INTEGER NOT NULL, document_id INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+// Journals of earlier layouts, as they were made, before their entries name their documents.
+const char* const kEarlierJournalTable = R"sql(
+CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
   body TEXT NOT NULL, tape_end INTEGER NOT NULL);
+)sql";
+
+// A document, once issued, stays; its lines too.
+const char* const kLedgerGuards = R"sql(
+CREATE TRIGGER documents_no_delete BEFORE DELETE ON documents
+  BEGIN SELECT RAISE(ABORT, 'documents stay'); END;
+CREATE TRIGGER document_items_no_delete BEFORE DELETE ON document_items
+  BEGIN SELECT RAISE(ABORT, 'documents stay'); END;
+CREATE TRIGGER document_payments_no_delete BEFORE DELETE ON document_payments
+  BEGIN SELECT RAISE(ABORT, 'documents stay'); END;
+CREATE TRIGGER z_totalizers_no_update BEFORE UPDATE ON z_totalizers
+  BEGIN SELECT RAISE(ABORT, 'a Z is write-once'); END;
+CREATE TRIGGER z_totalizers_no_delete BEFORE DELETE ON z_totalizers
+  BEGIN SELECT RAISE(ABORT, 'a Z is write-once'); END;
+CREATE TRIGGER z_payments_no_update BEFORE UPDATE ON z_payments
+  BEGIN SELECT RAISE(ABORT, 'a Z is write-once'); END;
+CREATE TRIGGER z_payments_no_delete BEFORE DELETE ON z_payments
+  BEGIN SELECT RAISE(ABORT, 'a Z is write-once'); END;
 )sql";
 
 // A counter is neither lowered nor renamed away (which would leave its name without a row).
@@ -107,11 +139,24 @@ const char* const kWipe = R"sql(
 DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
 DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
 DROP TRIGGER counters_never_removed; DROP TRIGGER counters_never_replaced_lower;
+DROP TRIGGER documents_no_delete; DROP TRIGGER document_items_no_delete;
+DROP TRIGGER document_payments_no_delete; DROP TRIGGER z_totalizers_no_update;
+DROP TRIGGER z_totalizers_no_delete; DROP TRIGGER z_payments_no_update; DROP TRIGGER z_payments_no_delete;
+DELETE FROM z_totalizers; DELETE FROM z_payments;
 DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM totals;
 DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
 DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;
 DELETE FROM documents; DELETE FROM document_items; DELETE FROM document_payments;
 DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal;
 )sql";
+
+std::string currentTablesSql() {
+    return std::string(kRecordTables) + kJournalTable + kStateTables + ledger::ledgerTablesSql();
+}
+
+std::string currentGuardsSql() {
+    return std::string(kCounterUpdateGuard) + kFiscalMemoryGuards + kCounterRemovalGuards + kJournalGuards +
+           kLedgerGuards;
+}
 
 }  // namespace zavro::emu::layout

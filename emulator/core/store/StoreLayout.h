@@ -1,6 +1,7 @@
 // The tables of the printer's store, and the guards the file itself keeps on them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zavro::emu::layout {
@@ -10,17 +11,20 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 // 3: the same, with the GT among the totals, so a sale writes one page less; 4: the same, with
 // counters that cannot be removed or replaced by lower ones either; 5: the GT back among the
 // counters, whose guards see inserts too, each Z record with its movement date, and each item
-// keeping whether its total was cut or rounded.
-inline constexpr const char* kCurrentVersion = "5";
+// keeping whether its total was cut or rounded; 6: a ledger, every document issued kept as rows with
+// its lines, each Z with its partial totalizers and payment methods, each journal entry naming its
+// document.
+inline constexpr const char* kCurrentVersion = "6";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
 inline constexpr const char* kFourthVersion = "4";
+inline constexpr const char* kFifthVersion = "5";
 
 // A layout this build opens: the current one, or an earlier one it moves to the current one.
 inline bool isKnownVersion(std::string_view version) {
     for (const char* known :
-         {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion}) {
+         {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion, kFifthVersion}) {
         if (version == known) {
             return true;
         }
@@ -30,9 +34,15 @@ inline bool isKnownVersion(std::string_view version) {
 
 // The tables the first layout already had, as they were: meta, counters, fiscal memory.
 extern const char* const kRecordTables;
-// The journal, each entry with where it ends on the tape.
+// The journal, each entry with where it ends on the tape and the document it belongs to.
 extern const char* const kJournalTable;
-// The tables of the device state: settings, device values, totals, lists and documents.
+// The journal as layouts 2 to 5 made it, without the document.
+extern const char* const kEarlierJournalTable;
+// The slot tables of layouts 2 to 5: the open and the last closed documents only.
+extern const char* const kSlotTables;
+// Documents and their lines are never deleted; what a Z kept is never changed.
+extern const char* const kLedgerGuards;
+// The tables of the device state: settings, device values, totals and lists.
 extern const char* const kStateTables;
 // The items' rounding column, which stores of layouts 2 to 4 lack (their items were rounded).
 extern const char* const kItemRoundingColumn;
@@ -48,6 +58,9 @@ extern const char* const kGrandTotalAmongCounters;
 extern const char* const kMovementDateColumn;
 // Nor is the journal.
 extern const char* const kJournalGuards;
+// The current layout whole: its tables (with the ledger's), then its guards.
+std::string currentTablesSql();
+std::string currentGuardsSql();
 // Takes the guards off and empties every table, for a factory reset in the same transaction.
 extern const char* const kWipe;
 

@@ -1,10 +1,12 @@
 // Moves a store of an earlier layout to the current one, in one transaction: the first (the state as
 // text sections), the second (rows, with the GT among the counters), the third (rows, with counters
-// that could still be removed) and the fourth (the GT among the totals, Z records without their
-// movement date, items without their rounding).
+// that could still be removed), the fourth (the GT among the totals, Z records without their
+// movement date, items without their rounding) and the fifth (only the open and the last closed
+// documents kept as rows, the rest as printed text). Each then becomes a ledger.
 #include <string>
 
 #include "Layout1Sections.h"
+#include "LedgerMove.h"
 #include "Store.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
@@ -22,7 +24,7 @@ DROP TRIGGER journal_no_update;
 DROP TRIGGER journal_no_delete;
 )sql";
 constexpr const char* kJournalCopied = R"sql(
-INSERT INTO journal SELECT id, coo, printed_at, body,
+INSERT INTO journal(id, coo, printed_at, body, tape_end) SELECT id, coo, printed_at, body,
   sum(length(CAST(body AS BLOB))) OVER (ORDER BY id) FROM journal_first ORDER BY id;
 DROP TABLE journal_first;
 DROP TABLE sections;
@@ -71,11 +73,12 @@ bool Store::moveToCurrentLayout(std::string& error) {
         return commit();
     }
     // The counters' guards are the last step of every move, once the GT is among the counters.
-    const bool hasRemovalGuards = version == layout::kFourthVersion;
-    if (!moveTables(version) || !execute(layout::kMovementDateColumn) ||
+    const bool hasRemovalGuards = version == layout::kFourthVersion || version == layout::kFifthVersion;
+    const bool hasMovementDates = version == layout::kFifthVersion;
+    if (!moveTables(version) || (!hasMovementDates && !execute(layout::kMovementDateColumn)) ||
         (!hasRemovalGuards && !execute(layout::kCounterRemovalGuards)) ||
         !execute(kOldCounterUpdateGuardGone) || !execute(layout::kCounterUpdateGuard) ||
-        !markCurrentLayout()) {
+        (version != layout::kFirstVersion && !moveToLedger(db_)) || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -104,6 +107,9 @@ bool Store::moveTables(const std::string& version) {
     if (version == layout::kSecondVersion) {
         return execute(kDayTotalsRenamed) && execute(layout::kItemRoundingColumn);
     }
+    if (version == layout::kFifthVersion) {
+        return true;
+    }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
            execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);
 }
@@ -116,13 +122,13 @@ bool Store::moveFirstLayout() {
     if (!readSections(db_, sections, counters)) {
         return false;
     }
-    const DeviceState state = decodeLayout1(sections, counters);
-    if (!execute(layout::kStateTables)) {
+    DeviceState state = decodeLayout1(sections, counters);
+    if (!execute(layout::kStateTables) || !execute(kOldJournalAside) || !execute(layout::kEarlierJournalTable) ||
+        !execute(kJournalCopied) || !execute(layout::kJournalGuards) || !moveToLedger(db_, &state)) {
         return false;
     }
     rows_ = std::make_unique<StateRows>(db_);
-    return execute(kOldJournalAside) && execute(layout::kJournalTable) && execute(kJournalCopied) &&
-           execute(layout::kJournalGuards) && rows_->saveWhole(state);
+    return rows_->saveWhole(state);
 }
 
 bool Store::markCurrentLayout() {

@@ -1,0 +1,59 @@
+// A store table described once by its columns: the schema, the insert and the select are made from
+// the same list, and code names a column by its enumerator, so each column's name is written once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zavro::emu::ledger {
+
+struct Column {
+    std::string_view name;
+    std::string_view type;  // its SQL type and constraints
+};
+
+template <class Name, std::size_t Count>
+struct ColumnTable {
+    std::string_view table;
+    std::array<Column, Count> columns;
+    std::string_view tail;  // after the columns: table constraints, then ") WITHOUT ROWID" or ")"
+
+    // The bind position and the result index of a column in the insert and the select.
+    static constexpr int bindAt(Name column) { return static_cast<int>(column) + 1; }
+    static constexpr int readAt(Name column) { return static_cast<int>(column); }
+
+    std::string createSql() const {
+        std::string sql = "CREATE TABLE " + std::string(table) + "(";
+        for (std::size_t i = 0; i < Count; ++i) {
+            sql += std::string(i == 0 ? "" : ", ") + std::string(columns[i].name) + " " +
+                   std::string(columns[i].type);
+        }
+        return sql + std::string(tail) + ";";
+    }
+
+    std::string columnList() const {
+        std::string list;
+        for (std::size_t i = 0; i < Count; ++i) {
+            list += std::string(i == 0 ? "" : ", ") + std::string(columns[i].name);
+        }
+        return list;
+    }
+
+    // Every column, in order; `verb` is "INSERT" or "INSERT OR REPLACE".
+    std::string insertSql(std::string_view verb = "INSERT") const {
+        std::string sql = std::string(verb) + " INTO " + std::string(table) + "(" + columnList() + ") VALUES(";
+        for (std::size_t i = 0; i < Count; ++i) {
+            sql += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
+        }
+        return sql + ")";
+    }
+
+    // Every column, in order, of the rows `rest` selects ("WHERE … ORDER BY …").
+    std::string selectSql(std::string_view rest) const {
+        return "SELECT " + columnList() + " FROM " + std::string(table) + " " + std::string(rest);
+    }
+};
+
+}  // namespace zavro::emu::ledger

@@ -1,0 +1,61 @@
+// The documents the printer issued, written as rows that stay: a document is inserted when issued,
+// its lines as they are registered, and closing it fills its closing time and totals.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "IssuedDocument.h"
+#include "Receipt.h"
+#include "SqliteStatement.h"
+
+namespace zavro::emu {
+
+// What closing a document fills in.
+struct DocumentClose {
+    std::time_t at = 0;
+    std::int64_t totalCents = 0;
+    std::int64_t changeCents = 0;
+    bool cancelled = false;  // cancelled while it was open
+};
+
+class DocumentLedger {
+  public:
+    explicit DocumentLedger(sqlite3* db);
+
+    // The new document's id, or 0 when it could not be written.
+    std::int64_t issue(const IssuedDocument& document);
+    // The id of the newest document with this COO (never the day opening), 0 when none.
+    std::int64_t idOfCoo(std::int64_t coo);
+    bool close(std::int64_t id, const DocumentClose& close);
+
+    // A receipt's own columns (phase, consumer, subtotal adjustment) and its lines, by position.
+    bool writeHeader(const Receipt& receipt);
+    bool writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item);
+    bool writePayment(std::int64_t id, std::size_t position, const Payment& payment);
+    bool writeMessage(std::int64_t id, std::size_t position, const std::string& line);
+
+    // The receipt with this id as its rows hold it; nullopt when there is none.
+    std::optional<Receipt> receipt(std::int64_t id);
+
+    // What a Z keeps beside its fiscal-memory record: its partial totalizers, and what each payment
+    // method took over its day (from the day's receipts that stand, change given back).
+    bool writeZ(std::int64_t crz, const std::vector<std::pair<std::string, std::int64_t>>& totalizers);
+
+  private:
+    sqlite3* db_;
+    SqliteStatement insertDocument_;
+    SqliteStatement closeDocument_;
+    SqliteStatement writeHeader_;
+    SqliteStatement putItem_;
+    SqliteStatement putPayment_;
+    SqliteStatement putMessage_;
+};
+
+}  // namespace zavro::emu

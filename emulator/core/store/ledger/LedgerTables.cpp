@@ -1,0 +1,46 @@
+#include "LedgerTables.h"
+
+namespace zavro::emu::ledger {
+
+#define COLUMN(name, sql, type) Column{sql, type},
+
+const TableOf<DocumentColumn> kDocuments{"documents", {{
+#include "DocumentColumns.def"
+                                                      }},
+                                         ")"};
+
+const TableOf<ItemColumn> kItems{"document_items", {{
+#include "ItemColumns.def"
+                                                   }},
+                                 ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
+
+const TableOf<PaymentColumn> kPayments{"document_payments", {{
+#include "PaymentColumns.def"
+                                                            }},
+                                       ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
+
+const TableOf<MessageColumn> kMessages{"document_messages", {{
+#include "MessageColumns.def"
+                                                            }},
+                                       ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
+
+const TableOf<ZTotalizerColumn> kZTotalizers{"z_totalizers", {{
+#include "ZTotalizerColumns.def"
+                                                             }},
+                                             ", PRIMARY KEY(crz, totalizer)) WITHOUT ROWID"};
+
+const TableOf<ZPaymentColumn> kZPayments{"z_payments", {{
+#include "ZPaymentColumns.def"
+                                                       }},
+                                         ", PRIMARY KEY(crz, method)) WITHOUT ROWID"};
+
+#undef COLUMN
+
+std::string ledgerTablesSql() {
+    return kDocuments.createSql() + "\nCREATE INDEX documents_by_coo ON documents(coo);\n" +
+           "CREATE INDEX documents_by_day ON documents(day);\n" + kItems.createSql() + "\n" +
+           kPayments.createSql() + "\n" + kMessages.createSql() + "\n" + kZTotalizers.createSql() + "\n" +
+           kZPayments.createSql() + "\n";
+}
+
+}  // namespace zavro::emu::ledger
