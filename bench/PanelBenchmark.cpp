@@ -49,9 +49,9 @@ const std::filesystem::path& longJournalFolder() {
         }
         const std::string item = "001 7891234 Produto XYZ\n     1,000 Cx X 3,500 Ta              3,50\n";
         for (std::int64_t coo = 1; coo <= kJournalDocuments; ++coo) {
-            store->appendJournal(coo, 1765879200 + coo, receiptOpening(coo));
+            store->appendJournal(coo, 0, 1765879200 + coo, receiptOpening(coo));
             for (int piece = 0; piece < 3; ++piece) {
-                store->appendJournal(coo, 1765879200 + coo, item);
+                store->appendJournal(coo, 0, 1765879200 + coo, item);
             }
         }
         // The COO follows the journal, or the store would be refused as inconsistent.

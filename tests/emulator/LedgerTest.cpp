@@ -68,7 +68,7 @@ class LedgerTest : public InterfaceTest {
         openPortAndDay();
         // R$ 100,00 with an item discount of R$ 5,00 and a second item of R$ 20,00, paid R$ 60,00 by
         // card and R$ 100,00 in cash: R$ 45,00 change. Cancelled right after.
-        ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"123", u"Maria", u"Rua A", u"", 1), 0);
+        ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"12345678909", u"Maria", u"Rua A", u"", 1), 0);
         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Panela", u"1", 0, u"un", u"10000", 2, u"Ta", 1), 0);
         ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"500", 2, 1, 0), 0);
         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Tampa", u"2", 0, u"un", u"1000", 2, u"Ta", 1), 0);
@@ -156,7 +156,7 @@ TEST_F(LedgerTest, EveryDocumentComesBackAsIssuedWithItsKindDayAndReference) {
               (std::vector<std::string>{"1|1000|100000|10000|1|500", "2|2000|10000|2000|1|0"}));
     EXPECT_EQ(look.single("SELECT consumer_id || '|' || consumer_name || '|' || total_cents || '|' || "
                           "change_cents FROM documents WHERE id = 2"),
-              "123|Maria|11500|4500");
+              "12345678909|Maria|11500|4500");
     EXPECT_EQ(look.single("SELECT count(*) FROM document_payments WHERE document_id = 2"), "2");
 }
 
@@ -164,7 +164,8 @@ TEST_F(LedgerTest, EachZKeepsItsPartialTotalizersAndPaymentMethodsThatReconcile)
     dayWithEveryKind();
     StoreLook look(store());
     const std::string net = look.single("SELECT net FROM fiscal_memory WHERE crz = 1");
-    EXPECT_EQ(look.single("SELECT sum(cents) FROM z_totalizers WHERE crz = 1 AND totalizer LIKE 'tax.%'"), net);
+    EXPECT_EQ(look.single("SELECT sum(cents) FROM z_totalizers WHERE crz = 1 AND totalizer LIKE 'tax.%'"),
+              net);
     EXPECT_EQ(look.single("SELECT cents FROM z_totalizers WHERE crz = 1 AND totalizer = 'cancelled'"),
               look.single("SELECT cancelled FROM fiscal_memory WHERE crz = 1"));
     EXPECT_EQ(look.single("SELECT cents FROM z_totalizers WHERE crz = 1 AND totalizer = 'discount'"),
@@ -198,8 +199,9 @@ std::map<std::string, std::multiset<std::string>> everyRow(const StoreLook& look
 }
 
 // The rows of `after` that `before` lacks, by table.
-std::map<std::string, std::size_t> rowsWritten(const std::map<std::string, std::multiset<std::string>>& before,
-                                               const std::map<std::string, std::multiset<std::string>>& after) {
+std::map<std::string, std::size_t> rowsWritten(
+    const std::map<std::string, std::multiset<std::string>>& before,
+    const std::map<std::string, std::multiset<std::string>>& after) {
     std::map<std::string, std::size_t> written;
     for (const auto& [table, rows] : after) {
         const auto found = before.find(table);
@@ -212,7 +214,7 @@ std::map<std::string, std::size_t> rowsWritten(const std::map<std::string, std::
     return written;
 }
 
-TEST_F(LedgerTest, ASaleWritesOnlyItsItemItsTotalsAndItsJournalEntry) {
+TEST_F(LedgerTest, ASaleWritesOnlyItsItemItsTotalsTheGrandTotalAndItsJournalEntry) {
     openReceiptWithItem();
     const auto before = everyRow(StoreLook(store()));
     const auto walBefore = std::filesystem::file_size(store().string() + "-wal");
@@ -221,11 +223,15 @@ TEST_F(LedgerTest, ASaleWritesOnlyItsItemItsTotalsAndItsJournalEntry) {
     EXPECT_EQ(written.at("document_items"), 1u);
     EXPECT_EQ(written.at("journal"), 1u);
     for (const auto& [table, count] : written) {
-        EXPECT_TRUE(table == "document_items" || table == "journal" || table == "totals") << table;
+        EXPECT_TRUE(table == "document_items" || table == "journal" || table == "totals" ||
+                    table == "counters")
+            << table;
     }
-    // Each page the commit changed is one frame of the log: the item's, the totals', the journal's.
+    EXPECT_EQ(written.count("counters") == 0 ? 0u : written.at("counters"), 1u);  // the GT
+    // Each page the commit changed is one frame of the log: the item's, the totals', the GT's and
+    // the journal's.
     const auto frames = (std::filesystem::file_size(store().string() + "-wal") - walBefore) / (1024 + 24);
-    EXPECT_LE(frames, 3u);
+    EXPECT_LE(frames, 4u);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class MemoryRangeTest : public ::testing::Test {
                 store_->appendFiscalMemory({crz, crz * 10, days[crz - 1], 100, 0, 0, 0, 100, 100 * crz}));
         }
         for (std::int64_t coo = 1; coo <= kJournalEntries; ++coo) {
-            ASSERT_TRUE(store_->appendJournal(coo, days[0], "DOC " + std::to_string(coo)));
+            ASSERT_TRUE(store_->appendJournal(coo, 0, days[0], "DOC " + std::to_string(coo)));
         }
         ASSERT_TRUE(store_->commit());
     }

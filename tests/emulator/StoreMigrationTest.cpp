@@ -1,6 +1,6 @@
 // Stores written by earlier emulators (the first: the state as text sections; the second: rows, the GT
 // among the counters; the third: counters that could be removed; the fourth: the GT among the totals,
-// items without their rounding)
+// items without their rounding; the fifth: only the open and last closed documents as rows)
 // open in the current one with everything carried over; one that cannot be moved is refused and left
 // as it was.
 #include <sqlite3.h>
@@ -14,6 +14,7 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
+#include "LedgerMove.h"
 #include "StoreAnswers.h"
 #include "StoreLayout.h"
 
@@ -50,6 +51,7 @@ class StoreMigrationTest : public InterfaceTest {
     // The second-layout store: the first one opened by the second emulator, one more item sold.
     // The third-layout store: the second one opened by the third emulator, one more item sold.
     // The fourth-layout store: the third one opened by the fourth emulator, one more item sold.
+    // The fifth-layout store: the fourth one opened by the fifth emulator, one more item sold.
     // Their last documents are dated 17/12/2025: the tests' printer clock is moved past them.
     void placeStore(const std::string& layout, bool withTape) {
         std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
@@ -68,7 +70,8 @@ class StoreMigrationTest : public InterfaceTest {
               "UPDATE counters SET value = 0 WHERE name = 'GT'", "DELETE FROM counters WHERE name = 'GT'",
               "UPDATE counters SET name = 'old' WHERE name = 'GT'",
               "INSERT OR REPLACE INTO counters VALUES('GT', 0)", "DELETE FROM fiscal_memory",
-              "UPDATE fiscal_memory SET movement_date = 20000101"}) {
+              "UPDATE fiscal_memory SET movement_date = 20000101", "DELETE FROM documents",
+              "DELETE FROM document_items"}) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
             EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
@@ -165,6 +168,62 @@ TEST_F(StoreMigrationTest, FourthLayoutStoreOpensWithTheGrandTotalAmongTheCounte
     EXPECT_EQ(query(ZAVRO_Obter_GT, 20).substr(0, 18), "000000000000011077");
 }
 
+TEST_F(StoreMigrationTest, FifthLayoutStoreOpensWithEverythingCarriedOver) {
+    placeStore("layout5", true);
+    openPort();
+    EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout5-answers.txt"));
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+    EXPECT_EQ(readFile("tape.txt"), fileBytes(kFixtures / "layout5-tape.txt"));
+    expectRecordsGuarded();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"9000", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    restart();
+    openPort();
+    // The receipt open in the fifth layout closed as a document of the ledger, with its seven items.
+    EXPECT_EQ(singleText(store(),
+                         "SELECT kind || '|' || earlier_layout || '|' || (closed_at > 0) || '|' || "
+                         "(SELECT count(*) FROM document_items i WHERE i.document_id = d.id) "
+                         "FROM documents d WHERE coo = (SELECT max(coo) FROM documents)"),
+              "receipt|0|1|" + singleText(store(),
+                                          "SELECT count(*) FROM document_items WHERE document_id = "
+                                          "(SELECT max(id) FROM documents)"));
+}
+
+// Every earlier layout ends as a ledger: each run of journal entries with one COO is a document the
+// entries name, the Zs are known by the fiscal memory, and the receipt left open is a receipt with
+// its lines; the rest is marked as from an earlier layout.
+TEST_F(StoreMigrationTest, EveryEarlierLayoutBecomesALedger) {
+    for (const char* layout : {"layout1", "layout2", "layout3", "layout4", "layout5"}) {
+        SCOPED_TRACE(layout);
+        std::filesystem::remove(store());
+        placeStore(layout, false);
+        openPort();
+        restart();
+        EXPECT_EQ(singleText(store(),
+                             "SELECT count(*) FROM journal WHERE document_id NOT IN "
+                             "(SELECT id FROM documents)"),
+                  "0");
+        EXPECT_EQ(singleText(store(), "SELECT count(*) FROM documents"),
+                  singleText(store(), "SELECT count(DISTINCT coo) FROM journal"));
+        EXPECT_EQ(singleText(store(), "SELECT count(*) FROM documents WHERE kind = 'z_reduction'"),
+                  singleText(store(), "SELECT count(*) FROM fiscal_memory"));
+        EXPECT_EQ(singleText(store(),
+                             "SELECT kind || '|' || closed_at || '|' || earlier_layout || '|' || "
+                             "(SELECT count(*) > 0 FROM document_items WHERE document_id = d.id) "
+                             "FROM documents d WHERE id = "
+                             "(SELECT value FROM device WHERE key = 'slot.receipt')"),
+                  "receipt|0|0|1");
+        EXPECT_EQ(singleText(store(),
+                             "SELECT count(*) FROM documents WHERE earlier_layout = 0 AND "
+                             "id <> (SELECT value FROM device WHERE key = 'slot.receipt') AND "
+                             "id <> (SELECT value FROM device WHERE key = 'slot.closed_receipt') AND "
+                             "id <> (SELECT value FROM device WHERE key = 'slot.closed_nonfiscal')"),
+                  "0");
+        restart();
+    }
+}
+
 // Two programs open the same earlier store at once: the one that gets the write lock second finds
 // it already moved and opens it as it is. If this one reads the layout only after the other's
 // commit (a slow machine), it simply finds the current layout and the test still holds.
@@ -177,14 +236,16 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // What the other program's move does: the GT among the counters, the items' rounding, the Z
-    // records' movement date, the counters' guards, then the new version.
+    // records' movement date, the counters' guards, the ledger, then the new version.
     namespace layout = zavro::emu::layout;
     const std::string move = std::string(layout::kGrandTotalAmongCounters) + layout::kItemRoundingColumn +
                              layout::kMovementDateColumn + layout::kCounterRemovalGuards +
-                             "DROP TRIGGER counters_never_decrease;" + layout::kCounterUpdateGuard +
-                             "UPDATE meta SET value = '" + layout::kCurrentVersion +
-                             "' WHERE key = 'schema'; COMMIT";
+                             "DROP TRIGGER counters_never_decrease;" + layout::kCounterUpdateGuard;
+    const std::string mark =
+        std::string("UPDATE meta SET value = '") + layout::kCurrentVersion + "' WHERE key = 'schema'; COMMIT";
     EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(zavro::emu::moveToLedger(other));
+    EXPECT_EQ(sqlite3_exec(other, mark.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     opener.join();
     EXPECT_EQ(opened, 0);

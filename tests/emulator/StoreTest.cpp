@@ -31,16 +31,40 @@ class StoreTest : public ::testing::Test {
     TempFolder folder_;
 };
 
+// The documents a state's receipts name (by id, from 1 up, in slot order) must be rows of the store
+// first, with the receipts' COO and CCF; a COO that has its row already is not issued again.
+bool issueSlotDocuments(Store& store, const DeviceState& state) {
+    const std::pair<const std::optional<Receipt>*, IssuedKind> slots[] = {
+        {&state.receipt, IssuedKind::Receipt},
+        {&state.nonFiscal, IssuedKind::NonFiscalReceipt},
+        {&state.closedReceipt, IssuedKind::Receipt},
+        {&state.closedNonFiscal, IssuedKind::NonFiscalReceipt}};
+    for (const auto& [slot, kind] : slots) {
+        if (!*slot || (*slot)->documentId == 0 || store.documentOfCoo((*slot)->coo) != 0) {
+            continue;
+        }
+        IssuedDocument document{kind, (*slot)->coo};
+        document.ccf = (*slot)->ccf;
+        if (store.issueDocument(document) != (*slot)->documentId) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A store is refused when its counters disagree with its records, so a state saved here gets the
 // journal entry of its COO and a fiscal-memory record for each Z it counts.
 bool saveWithRecords(Store& store, const DeviceState& state) {
+    if (!issueSlotDocuments(store, state)) {
+        return false;
+    }
     const auto records = static_cast<std::int64_t>(store.fiscalMemory(1, state.counters.crz).size());
     for (std::int64_t crz = records + 1; crz <= state.counters.crz; ++crz) {
         if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, 0})) {
             return false;
         }
     }
-    return store.save(state) && store.appendJournal(state.counters.coo, 0, "DOCUMENTO\n");
+    return store.save(state) && store.appendJournal(state.counters.coo, 0, 0, "DOCUMENTO\n");
 }
 
 TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
@@ -51,6 +75,7 @@ TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
     state.counters.grandTotalCents = 99999;
     state.document = OpenDocument::FiscalReceipt;
     state.receipt = Receipt{};
+    state.receipt->documentId = 1;
     state.receipt->items.push_back(
         {1, "789", "Café\ncom linha", "un", "Ta", 1000, 3500, 350, 0, 0, {true, 25}});
     {
@@ -99,12 +124,20 @@ DeviceState everyFieldSet() {
     receipt.subtotalAdjustment = {false, 12};
     receipt.payments.push_back({"Dinheiro", "troco", 500});
     receipt.messageLines = {"OBRIGADO", "VOLTE SEMPRE"};
+    receipt.documentId = 1;
     s.receipt = receipt;
     s.nonFiscal = receipt;
+    s.nonFiscal->documentId = 2;
+    s.nonFiscal->coo = 8;
+    s.nonFiscal->ccf = 0;
     s.nonFiscal->items.pop_back();
     s.closedReceipt = receipt;
+    s.closedReceipt->documentId = 3;
     s.closedReceipt->coo = 9;
     s.closedNonFiscal = receipt;
+    s.closedNonFiscal->documentId = 4;
+    s.closedNonFiscal->coo = 10;
+    s.closedNonFiscal->ccf = 0;
     s.closedNonFiscal->payments.clear();
     s.lastReceipt = {true, 9, 6, 4321, true};
     s.closedNonFiscalPrinted = NonFiscalPrinted::Last;
@@ -197,12 +230,17 @@ struct StateEdit {
     void (*edit)(DeviceState&);
 };
 
-// Changes that shrink or empty what the store holds: rows must go, not only be added.
+// Changes of every kind of row: documents that move between slots or gain lines, and lists and
+// totals that shrink or empty, whose rows must go, not only be added.
 const StateEdit kStateEdits[] = {
     {"receipt_closed", [](DeviceState& s) { s.closedReceipt = std::exchange(s.receipt, std::nullopt); }},
-    {"item_dropped", [](DeviceState& s) { s.receipt->items.pop_back(); }},
+    {"item_sold", [](DeviceState& s) { s.receipt->items.push_back(s.receipt->items[0]); }},
     {"item_changed", [](DeviceState& s) { s.receipt->items[0].cancelledCents = 350; }},
-    {"payments_cleared", [](DeviceState& s) { s.receipt->payments.clear(); }},
+    {"payment_added",
+     [](DeviceState& s) {
+         s.receipt->payments.push_back({"Cheque", "", 10});
+     }},
+    {"header_changed", [](DeviceState& s) { s.receipt->phase = ReceiptPhase::Paid; }},
     {"day_reduced", [](DeviceState& s) { s.day.totals = DayTotals{}; }},
     {"tax_rate_removed_keeps_its_total",
      [](DeviceState& s) { s.settings.taxRates.erase(s.settings.taxRates.begin()); }},
@@ -211,7 +249,7 @@ const StateEdit kStateEdits[] = {
     {"operator_renamed", [](DeviceState& s) { s.settings.operatorName = "JOAO"; }},
 };
 
-TEST_F(StoreRoundTripTest, ChangesThatDropRowsComeBackWhole) {
+TEST_F(StoreRoundTripTest, ChangesComeBackWhole) {
     for (const auto& c : kStateEdits) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder_.path() / "printer.sqlite");
@@ -233,7 +271,7 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
         ASSERT_TRUE(store->begin());
         ASSERT_TRUE(store->save(state));
         ASSERT_TRUE(store->appendFiscalMemory({1, 2, 0, 350, 0, 0, 0, 350, 350}));
-        ASSERT_TRUE(store->appendJournal(2, 0, "REDUCAO Z"));
+        ASSERT_TRUE(store->appendJournal(2, 0, 0, "REDUCAO Z"));
         ASSERT_TRUE(store->commit());
     }
     EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'CRZ'"), SQLITE_OK);

@@ -54,8 +54,9 @@ class FixtureStore {
     void documents(std::int64_t firstCoo, std::int64_t count) {
         ASSERT_TRUE(store_ && store_->begin());
         for (std::int64_t coo = firstCoo; coo < firstCoo + count; ++coo) {
-            ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, header(coo, "CUPOM FISCAL")));
-            ASSERT_TRUE(store_->appendJournal(coo, 1765879200 + coo, "item " + std::to_string(coo) + "\n"));
+            ASSERT_TRUE(store_->appendJournal(coo, 0, 1765879200 + coo, header(coo, "CUPOM FISCAL")));
+            ASSERT_TRUE(
+                store_->appendJournal(coo, 0, 1765879200 + coo, "item " + std::to_string(coo) + "\n"));
         }
         countersInStep([last = firstCoo + count - 1](Counters& c) { c.coo = last; });
         ASSERT_TRUE(store_->commit());

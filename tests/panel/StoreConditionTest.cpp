@@ -55,7 +55,7 @@ void makePrinter(const std::filesystem::path& folder, bool coverOpen, int docume
     Store& store = printer->store();
     ASSERT_TRUE(store.begin());
     for (int coo = 1; coo <= documents; ++coo) {
-        ASSERT_TRUE(store.appendJournal(coo, 1765879200 + coo, "LEITURA X " + std::to_string(coo) + "\n"));
+        ASSERT_TRUE(store.appendJournal(coo, 0, 1765879200 + coo, "LEITURA X " + std::to_string(coo) + "\n"));
     }
     // The COO follows the journal, as the printer keeps it: a store where they disagree is refused.
     DeviceState state;

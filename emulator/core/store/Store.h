@@ -67,10 +67,11 @@ class Store {
     std::int64_t documentOfCoo(std::int64_t coo);
     bool closeDocument(std::int64_t id, const DocumentClose& close);
     // A piece of the tape, belonging to the document `documentId`.
-    bool appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt, const std::string& text);
+    bool appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt,
+                       const std::string& text);
     // A Z's record, and beside it its partial totalizers and its day's payment methods.
     bool appendFiscalMemory(const FiscalMemoryRecord& record,
-                            const std::vector<std::pair<std::string, std::int64_t>>& totalizers);
+                            const std::vector<std::pair<std::string, std::int64_t>>& totalizers = {});
 
     std::vector<FiscalMemoryRecord> fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz);
     std::vector<JournalEntry> journalAfter(std::int64_t id);

@@ -26,10 +26,11 @@ constexpr int at(DocumentColumn column) {
 // The columns a receipt changes while it is open, then its id.
 std::string headerUpdateSql() {
     std::string sql = "UPDATE documents SET ";
-    for (auto column : {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
-                        DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount,
-                        DocumentColumn::SubtotalCents}) {
-        sql += name(column) + " = ?" + std::to_string(at(column)) + (column == DocumentColumn::SubtotalCents ? "" : ", ");
+    for (auto column :
+         {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
+          DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount, DocumentColumn::SubtotalCents}) {
+        sql += name(column) + " = ?" + std::to_string(at(column)) +
+               (column == DocumentColumn::SubtotalCents ? "" : ", ");
     }
     return sql + " WHERE id = ?" + std::to_string(at(DocumentColumn::Id));
 }
@@ -53,9 +54,10 @@ GROUP BY p.method
 DocumentLedger::DocumentLedger(sqlite3* db)
     : db_(db),
       insertDocument_(db, kDocuments.insertSql()),
-      closeDocument_(db,
-                     "UPDATE documents SET closed_at = ?2, total_cents = ?3, change_cents = ?4, cancelled = ?5 "
-                     "WHERE id = ?1"),
+      closeDocument_(
+          db,
+          "UPDATE documents SET closed_at = ?2, total_cents = ?3, change_cents = ?4, cancelled = ?5 "
+          "WHERE id = ?1"),
       writeHeader_(db, headerUpdateSql()),
       putItem_(db, kItems.insertSql("INSERT OR REPLACE")),
       putPayment_(db, kPayments.insertSql("INSERT OR REPLACE")),
@@ -76,9 +78,9 @@ std::int64_t DocumentLedger::issue(const IssuedDocument& d) {
         .bind(at(DocumentColumn::RefersTo), d.refersTo)
         .bind(at(DocumentColumn::EarlierLayout), std::int64_t{0})
         .bind(at(DocumentColumn::Phase), std::int64_t{0})
-        .bind(at(DocumentColumn::ConsumerId), std::string_view())
-        .bind(at(DocumentColumn::ConsumerName), std::string_view())
-        .bind(at(DocumentColumn::ConsumerAddress), std::string_view())
+        .bind(at(DocumentColumn::ConsumerId), std::string_view(""))
+        .bind(at(DocumentColumn::ConsumerName), std::string_view(""))
+        .bind(at(DocumentColumn::ConsumerAddress), std::string_view(""))
         .bind(at(DocumentColumn::SubtotalDiscount), std::int64_t{1})
         .bind(at(DocumentColumn::SubtotalCents), std::int64_t{0})
         .bind(at(DocumentColumn::TotalCents), std::int64_t{0})
@@ -88,8 +90,9 @@ std::int64_t DocumentLedger::issue(const IssuedDocument& d) {
 }
 
 std::int64_t DocumentLedger::idOfCoo(std::int64_t coo) {
-    SqliteStatement query(db_, "SELECT id FROM documents WHERE coo = ?1 AND kind <> 'day_opening' "
-                               "ORDER BY id DESC LIMIT 1");
+    SqliteStatement query(db_,
+                          "SELECT id FROM documents WHERE coo = ?1 AND kind <> 'day_opening' "
+                          "ORDER BY id DESC LIMIT 1");
     query.bind(1, coo);
     return query.step() == SQLITE_ROW ? query.integer(0) : 0;
 }
@@ -163,7 +166,10 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     r.documentId = id;
     r.phase = static_cast<ReceiptPhase>(header.integer(column(DocumentColumn::Phase)));
     r.coo = header.integer(column(DocumentColumn::Coo));
-    r.ccf = header.integer(column(DocumentColumn::Ccf));
+    // A fiscal receipt's CCF is its own; other documents only carry the counter as it stood.
+    if (header.text(column(DocumentColumn::Kind)) == issuedKindRow(IssuedKind::Receipt).stored) {
+        r.ccf = header.integer(column(DocumentColumn::Ccf));
+    }
     r.consumerId = header.text(column(DocumentColumn::ConsumerId));
     r.consumerName = header.text(column(DocumentColumn::ConsumerName));
     r.consumerAddress = header.text(column(DocumentColumn::ConsumerAddress));
@@ -209,7 +215,8 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     return rc == SQLITE_DONE ? std::optional<Receipt>(std::move(r)) : std::nullopt;
 }
 
-bool DocumentLedger::writeZ(std::int64_t crz, const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
+bool DocumentLedger::writeZ(std::int64_t crz,
+                            const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
     SqliteStatement put(db_, ledger::kZTotalizers.insertSql());
     for (const auto& [totalizer, cents] : totalizers) {
         if (!put.bind(1, crz).bind(2, totalizer).bind(3, cents).run()) {
