@@ -96,6 +96,28 @@ std::string recordsDisagree(sqlite3* db) {
     return {};
 }
 
+// The ledger agrees with the counters and the device values that point into it: the newest COO is the
+// COO counter's, the newest document is the one named as such, and each slot names a document the
+// store holds.
+std::string documentsDisagree(sqlite3* db) {
+    const std::int64_t coo = integerOf(db, "SELECT value FROM counters WHERE name = 'COO'");
+    const std::int64_t documentCoo = integerOf(db, "SELECT coalesce(max(coo), 0) FROM documents");
+    if (coo != documentCoo) {
+        return "the COO (" + std::to_string(coo) + ") is not the last document's COO (" +
+               std::to_string(documentCoo) + ")";
+    }
+    const std::int64_t newest = integerOf(db, "SELECT coalesce(max(id), 0) FROM documents");
+    const std::int64_t named = integerOf(db, "SELECT value FROM device WHERE key = 'document.latest_id'");
+    if (newest != named) {
+        return "the newest document (" + std::to_string(newest) + ") is not the one named newest (" +
+               std::to_string(named) + ")";
+    }
+    const std::string lost = singleText(db,
+                                        "SELECT key FROM device WHERE key LIKE 'slot.%' AND value <> 0 AND "
+                                        "value NOT IN (SELECT id FROM documents)");
+    return lost.empty() ? lost : "the " + lost + " names no document";
+}
+
 bool knownDocument(std::int64_t value) {
     if (value < 0 || value > 0xFF) {
         return false;
@@ -147,7 +169,7 @@ std::string firstInconsistency(sqlite3* db) {
     if (std::string fault = missingObject(db); !fault.empty()) {
         return fault;
     }
-    for (auto check : {badCounter, recordsDisagree}) {
+    for (auto check : {badCounter, recordsDisagree, documentsDisagree}) {
         if (std::string fault = check(db); !fault.empty()) {
             return fault;
         }
