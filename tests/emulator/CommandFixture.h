@@ -10,7 +10,7 @@ namespace zavro::emu {
 
 struct CommandFixture {
     DeviceState state = DeviceState::factory();
-    Change change{state, 0, {}, std::nullopt, {}};
+    Change change{state, 0};
 };
 
 // Every document the printer can have open, for tables of what each allows.

@@ -112,7 +112,7 @@ class DocumentEngineTest : public ::testing::TestWithParam<const Kind*> {
     DocumentEngineTest() { state.day.open = true; }
 
     const Kind& kind() const { return *GetParam(); }
-    Change change() { return {state, 0, {}, std::nullopt, {}}; }
+    Change change() { return Change(state, 0); }
 
     // Each step's parameter types come from the step alone.
     template <typename... Args>

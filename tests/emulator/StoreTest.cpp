@@ -36,11 +36,13 @@ class StoreTest : public ::testing::Test {
 bool saveWithRecords(Store& store, const DeviceState& state) {
     const auto records = static_cast<std::int64_t>(store.fiscalMemory(1, state.counters.crz).size());
     for (std::int64_t crz = records + 1; crz <= state.counters.crz; ++crz) {
-        if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, 0})) {
+        if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, 0}, {})) {
             return false;
         }
     }
-    return store.save(state) && store.appendJournal(state.counters.coo, 0, "DOCUMENTO\n");
+    const std::int64_t id =
+        store.issueDocument({IssuedKind::Receipt, state.counters.coo, state.counters.crz + 1});
+    return id != 0 && store.save(state) && store.appendJournal(state.counters.coo, id, 0, "DOCUMENTO\n");
 }
 
 TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
@@ -232,8 +234,10 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
         state.counters.grandTotalCents = 350;
         ASSERT_TRUE(store->begin());
         ASSERT_TRUE(store->save(state));
-        ASSERT_TRUE(store->appendFiscalMemory({1, 2, 0, 350, 0, 0, 0, 350, 350}));
-        ASSERT_TRUE(store->appendJournal(2, 0, "REDUCAO Z"));
+        ASSERT_TRUE(store->appendFiscalMemory({1, 2, 0, 350, 0, 0, 0, 350, 350}, {}));
+        const std::int64_t id = store->issueDocument({IssuedKind::ZReduction, 2, 1});
+        ASSERT_NE(id, 0);
+        ASSERT_TRUE(store->appendJournal(2, id, 0, "REDUCAO Z"));
         ASSERT_TRUE(store->commit());
     }
     EXPECT_NE(rawWrite("UPDATE counters SET value = 0 WHERE name = 'CRZ'"), SQLITE_OK);

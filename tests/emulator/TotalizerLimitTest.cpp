@@ -19,7 +19,7 @@ DeviceState nearlyFullDay(std::int64_t grossRoom, std::int64_t grandTotalRoom) {
     state.day.open = true;
     state.day.totals.grossCents = kMaxDayTotalCents - grossRoom;
     state.counters.grandTotalCents = kMaxGrandTotalCents - grandTotalRoom;
-    Change opening{state, 0, {}, std::nullopt, {}};
+    Change opening(state, 0);
     EXPECT_TRUE(receipt::open(opening, {}).ok());
     return state;
 }
