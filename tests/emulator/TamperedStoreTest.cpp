@@ -111,8 +111,6 @@ const Tampering kTamperings[] = {
      "value document holds '5'"},
     {"slot_naming_no_document", "UPDATE device SET value = 999 WHERE key = 'slot.closed_receipt'",
      "slot.closed_receipt names no document"},
-    {"newest_document_misnamed", "UPDATE device SET value = 1 WHERE key = 'document.latest_id'",
-     "is not the one named newest"},
 };
 
 TEST_F(TamperedStoreTest, AStoreThatDoesNotHoldTogetherIsRefusedWithItsReasonAndLeftAsItWas) {

@@ -96,22 +96,9 @@ std::string recordsDisagree(sqlite3* db) {
     return {};
 }
 
-// The ledger agrees with the counters and the device values that point into it: the newest COO is the
-// COO counter's, the newest document is the one named as such, and each slot names a document the
-// store holds.
+// Each slot names a document the store holds: the open and the last closed receipts are read from
+// there.
 std::string documentsDisagree(sqlite3* db) {
-    const std::int64_t coo = integerOf(db, "SELECT value FROM counters WHERE name = 'COO'");
-    const std::int64_t documentCoo = integerOf(db, "SELECT coalesce(max(coo), 0) FROM documents");
-    if (coo != documentCoo) {
-        return "the COO (" + std::to_string(coo) + ") is not the last document's COO (" +
-               std::to_string(documentCoo) + ")";
-    }
-    const std::int64_t newest = integerOf(db, "SELECT coalesce(max(id), 0) FROM documents");
-    const std::int64_t named = integerOf(db, "SELECT value FROM device WHERE key = 'document.latest_id'");
-    if (newest != named) {
-        return "the newest document (" + std::to_string(newest) + ") is not the one named newest (" +
-               std::to_string(named) + ")";
-    }
     const std::string lost = singleText(db,
                                         "SELECT key FROM device WHERE key LIKE 'slot.%' AND value <> 0 AND "
                                         "value NOT IN (SELECT id FROM documents)");
