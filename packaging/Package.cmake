@@ -3,6 +3,8 @@
 # from the binaries by dpkg-shlibdeps, never written here. Named here is only what no binary links:
 # the font the window is laid out for (Liberation Sans, with Tahoma's widths; other fonts draw
 # wider), and Qt's translations (recommended: without them Qt's own buttons stay in English).
+option(ZAVRO_PACKAGER_BUILD
+       "Configured with scripts/release-options.sh: the package tests pack this tree, not one of their own" OFF)
 set(ZAVRO_PACKAGE_MAINTAINER "Exemplo Zavro maintainers <maintainers@zavro.example>" CACHE STRING
     "Maintainer named in the Debian package and its changelog")
 set(ZAVRO_PACKAGE_RELEASE 1)
