@@ -4,7 +4,7 @@
 # without fonts-liberation2, as FONTCONFIG_FILE describes it). No label's caption may show cut.
 # Usage: CheckLabels.sh DIST_DIR FONTS_CONF
 source "$(dirname "$0")/PackageFile.sh"
-fonts_conf="$2"
+fonts_conf="$(realpath "$2")"  # fontconfig reads a relative name from its own folder
 
 [[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]] ||
   { echo "FAIL: DejaVu Sans is not installed (fonts-dejavu-core, from scripts/setup.sh)" >&2; exit 1; }
