@@ -6,7 +6,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "FrameWriteVfs.h"
 #include "ReadOnlyConnection.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
@@ -107,7 +106,7 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
     // alone: SQLite's own lock around every use of it would only cost each call its time.
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW |
                       SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;
