@@ -129,8 +129,6 @@ bool Store::setUp(std::string& error) {
         error = "cannot set up the store: " + std::string(sqlite3_errmsg(db_));
         return false;
     }
-    // Only a write-ahead log has the shared header; elsewhere every look asks SQLite.
-    sharedHeader_ = journalMode == "wal";
     return true;
 }
 
@@ -266,30 +264,22 @@ bool Store::begin() {
     if (!begin_.run()) {
         return false;
     }
-    // Under the write lock the header holds still; unchanged since seen, so is the data version.
-    beginHeader_ = sharedHeader();
-    transactionVersion_ = isSeen(beginHeader_) ? dataVersion_ : dataVersion();
+    transactionVersion_ = dataVersion();
     return true;
 }
 
-std::optional<WalIndexHeader> Store::sharedHeader() {
-    return sharedHeader_ ? readWalIndexHeader(db_) : std::nullopt;
-}
-
-// Nobody has committed since the held state was last known current.
-bool Store::isSeen(const std::optional<WalIndexHeader>& header) const {
-    return seen_ && header && *header == *seen_;
-}
-
-// The header is read before the data version: what is then loaded is at least as new as it.
+// Outside a transaction the data version is read in a read transaction of its own, the cheapest
+// look SQLite documents; only when it moved are the rows read, in a transaction of their own.
 bool Store::reloadIfChanged(DeviceState& state) {
-    const auto header = sharedHeader();
-    if (isSeen(header)) {
+    if (!changedElsewhere()) {
         return true;
     }
-    const bool current = !changedElsewhere() || loadCommitted(state);
-    seen_ = current ? header : std::nullopt;
-    return current;
+    if (!loadCommitted(state)) {
+        dataVersion_ = -1;  // the next look tries again
+        return false;
+    }
+    dataVersion_ = heldVersion_;  // `state` is as new as the commit it was read from
+    return true;
 }
 
 bool Store::restore(DeviceState& state) {
@@ -310,12 +300,11 @@ bool Store::loadCommitted(DeviceState& state) {
     return loaded;
 }
 
+// This connection's own commit leaves the data version as it was, so what was last looked at and
+// loaded stays current: the next look reloads nothing.
 bool Store::commit() {
-    // Nothing another process committed before this change began was left unread.
-    const bool wasCurrent = transactionVersion_ == dataVersion_;
     if (commit_.run()) {
         transactionVersion_ = -1;
-        seen_ = headerAfterCommit(wasCurrent);
         if (rows_) {
             rows_->committed();
         }
@@ -325,22 +314,9 @@ bool Store::commit() {
     return false;
 }
 
-// The held state is what this connection just committed, and nobody has committed since.
-std::optional<WalIndexHeader> Store::headerAfterCommit(bool wasCurrent) {
-    const auto after = sharedHeader();
-    if (!wasCurrent || !after || !beginHeader_) {
-        return std::nullopt;
-    }
-    if (*after == *beginHeader_ || isOwnCommitLatest(*beginHeader_, *after)) {
-        return after;
-    }
-    return std::nullopt;
-}
-
 void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
-    seen_.reset();
     tapeEnd_ = -1;
     if (rows_) {  // none yet while a first-layout store is being moved
         rows_->rolledBack();

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "FiscalMemoryRecord.h"
 #include "SqliteStatement.h"
 #include "StateRows.h"
-#include "WalIndexHeader.h"
 
 namespace zavro::emu {
 
@@ -42,12 +40,11 @@ class Store {
     Store& operator=(const Store&) = delete;
 
     // True when another process committed since the last look (inside a change: before it began).
+    // The look is SQLite's data version, which this connection's own commits leave as it was.
     bool changedElsewhere();
 
     bool load(DeviceState& state);
-    // Outside a transaction: loads again only when another process changed the store. While
-    // nobody has committed since the held state was last known current, this reads shared memory
-    // only, with no transaction.
+    // Outside a transaction: loads again only when another process committed since the last look.
     bool reloadIfChanged(DeviceState& state);
     // After a rollback: gives `state` what the file holds, from memory when that is still known.
     bool restore(DeviceState& state);
@@ -89,23 +86,14 @@ class Store {
     bool heldIsCurrent();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
-    std::optional<WalIndexHeader> sharedHeader();
-    bool isSeen(const std::optional<WalIndexHeader>& header) const;
-    std::optional<WalIndexHeader> headerAfterCommit(bool wasCurrent);
 
     sqlite3* db_ = nullptr;
-    std::int64_t dataVersion_ = -1;
+    std::int64_t dataVersion_ = -1;         // the data version at the last look
     std::int64_t heldVersion_ = -1;         // the data version when the rows were last read
     std::int64_t transactionVersion_ = -1;  // the data version when the open change began
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
-    bool sharedHeader_ = false;
-    bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was  // the store is
-                                  // in WAL mode: the log's header can be read
-    // The log's header when the held state was last known to be what the store holds, with
-    // dataVersion_ what the data version then was; nullopt when that is not known.
-    std::optional<WalIndexHeader> seen_;
-    std::optional<WalIndexHeader> beginHeader_;  // read under the write lock of the open change
+    bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement begin_;
