@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ReadOnlyConnection.h"
+#include "ReadTransaction.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
 #include "WritableFolder.h"
@@ -91,6 +92,7 @@ Store::~Store() {
     // Statements must go before the connection they belong to.
     rows_.reset();
     dataVersionQuery_ = {};
+    beginRead_ = {};
     begin_ = {};
     commit_ = {};
     rollback_ = {};
@@ -193,10 +195,12 @@ bool Store::execute(const char* sql) {
 
 bool Store::prepare() {
     dataVersionQuery_ = SqliteStatement(db_, "PRAGMA data_version");
+    beginRead_ = SqliteStatement(db_, "BEGIN");
     begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(db_, "COMMIT");
     rollback_ = SqliteStatement(db_, "ROLLBACK");
-    return dataVersionQuery_.valid() && begin_.valid() && commit_.valid() && rollback_.valid();
+    return dataVersionQuery_.valid() && beginRead_.valid() && begin_.valid() && commit_.valid() &&
+           rollback_.valid();
 }
 
 bool Store::writeFactoryState() {
@@ -251,6 +255,10 @@ bool Store::changedElsewhere() {
 }
 
 bool Store::load(DeviceState& state) {
+    const ReadTransaction read(this);
+    if (!read.ok()) {
+        return false;
+    }
     state.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
     heldVersion_ = currentVersion();
     return rows_->load(state);
@@ -274,7 +282,7 @@ bool Store::reloadIfChanged(DeviceState& state) {
     if (!changedElsewhere()) {
         return true;
     }
-    if (!loadCommitted(state)) {
+    if (!load(state)) {
         dataVersion_ = -1;  // the next look tries again
         return false;
     }
@@ -287,17 +295,17 @@ bool Store::restore(DeviceState& state) {
         state = rows_->held();
         return true;
     }
-    return loadCommitted(state);
+    return load(state);
 }
 
-bool Store::loadCommitted(DeviceState& state) {
-    // One read transaction, so every table comes from the same commit.
-    if (!execute("BEGIN")) {
-        return false;
+bool Store::beginRead() {
+    return beginRead_.run();
+}
+
+void Store::endRead() {
+    if (!commit_.run()) {
+        rollback_.run();
     }
-    const bool loaded = load(state);
-    execute("COMMIT");
-    return loaded;
 }
 
 // This connection's own commit leaves the data version as it was, so what was last looked at and
@@ -416,6 +424,7 @@ std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
 
 // Kept between calls while no other process changed the store; a rollback forgets it.
 std::int64_t Store::journalTapeEnd() {
+    const ReadTransaction read(this);  // the version and the end it vouches for, from one commit
     const std::int64_t version = currentVersion();
     if (tapeEnd_ >= 0 && tapeEndVersion_ == version) {
         return tapeEnd_;

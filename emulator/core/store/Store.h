@@ -43,8 +43,10 @@ class Store {
     // The look is SQLite's data version, which this connection's own commits leave as it was.
     bool changedElsewhere();
 
+    // Reads every table within one read transaction (inside a change or a ReadTransaction, theirs),
+    // so the state comes whole from one commit.
     bool load(DeviceState& state);
-    // Outside a transaction: loads again only when another process committed since the last look.
+    // Loads again only when another process committed since the last look.
     bool reloadIfChanged(DeviceState& state);
     // After a rollback: gives `state` what the file holds, from memory when that is still known.
     bool restore(DeviceState& state);
@@ -82,10 +84,12 @@ class Store {
     bool moveTables(const std::string& version);
     bool moveFirstLayout();
     bool markCurrentLayout();
-    bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
+    friend class ReadTransaction;
+    bool beginRead();
+    void endRead();
 
     sqlite3* db_ = nullptr;
     std::int64_t dataVersion_ = -1;         // the data version at the last look
@@ -96,6 +100,7 @@ class Store {
     bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
+    SqliteStatement beginRead_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
