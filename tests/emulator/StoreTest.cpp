@@ -323,5 +323,32 @@ TEST_F(StoreTest, ACounterOrGrandTotalThatWouldGoDownFailsTheWholeSave) {
     }
 }
 
+// The look before each call reloads for another connection's commit, never for its own: a state
+// edited here and not saved stays as it is until someone else commits.
+TEST_F(StoreTest, OnlyAnotherConnectionsCommitMakesTheNextLookReload) {
+    auto ours = open();
+    auto other = open();
+    DeviceState state;
+    ASSERT_TRUE(ours->reloadIfChanged(state));
+    ASSERT_TRUE(ours->begin());
+    state.settings.cashDesk = 4;
+    ASSERT_TRUE(ours->save(state));
+    ASSERT_TRUE(ours->commit());
+    state.settings.operatorName = "NOT SAVED";
+    ASSERT_TRUE(ours->reloadIfChanged(state));
+    EXPECT_EQ(state.settings.operatorName, "NOT SAVED") << "our own commit made the look reload";
+
+    DeviceState theirs;
+    ASSERT_TRUE(other->begin());
+    ASSERT_TRUE(other->load(theirs));
+    EXPECT_EQ(theirs.settings.cashDesk, 4);
+    theirs.settings.cashDesk = 9;
+    ASSERT_TRUE(other->save(theirs));
+    ASSERT_TRUE(other->commit());
+    ASSERT_TRUE(ours->reloadIfChanged(state));
+    EXPECT_EQ(state.settings.cashDesk, 9);
+    EXPECT_NE(state.settings.operatorName, "NOT SAVED");
+}
+
 }  // namespace
 }  // namespace zavro::emu

@@ -7,6 +7,7 @@
 #include "LeftoverFiles.h"
 #include "LibraryLog.h"
 #include "PortHolder.h"
+#include "ReadTransaction.h"
 #include "StateDirectory.h"
 
 namespace zavro::emu {
@@ -463,7 +464,9 @@ CallResult Device::read(const Reading& reading) {
     if (port_.isOpen() && command.status() != CommunicationStatus::Open) {
         return portFailure(command.status());
     }
-    if (store_ && !store_->reloadIfChanged(state_)) {
+    // The state and whatever the reading asks the store (fiscal memory, journal) are of one commit.
+    const ReadTransaction oneCommit(store_.get());
+    if (store_ && (!oneCommit.ok() || !store_->reloadIfChanged(state_))) {
         memoryFailed_ = true;
         return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
     }

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "FrameWriteVfs.h"
 #include "ReadOnlyConnection.h"
+#include "ReadTransaction.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
 #include "WritableFolder.h"
@@ -92,6 +92,7 @@ Store::~Store() {
     // Statements must go before the connection they belong to.
     rows_.reset();
     dataVersionQuery_ = {};
+    beginRead_ = {};
     begin_ = {};
     commit_ = {};
     rollback_ = {};
@@ -107,7 +108,7 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
     // alone: SQLite's own lock around every use of it would only cost each call its time.
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW |
                       SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, frameWriteVfsName()) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         error = "cannot open the store: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;
@@ -130,8 +131,6 @@ bool Store::setUp(std::string& error) {
         error = "cannot set up the store: " + std::string(sqlite3_errmsg(db_));
         return false;
     }
-    // Only a write-ahead log has the shared header; elsewhere every look asks SQLite.
-    sharedHeader_ = journalMode == "wal";
     return true;
 }
 
@@ -196,10 +195,12 @@ bool Store::execute(const char* sql) {
 
 bool Store::prepare() {
     dataVersionQuery_ = SqliteStatement(db_, "PRAGMA data_version");
+    beginRead_ = SqliteStatement(db_, "BEGIN");
     begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(db_, "COMMIT");
     rollback_ = SqliteStatement(db_, "ROLLBACK");
-    return dataVersionQuery_.valid() && begin_.valid() && commit_.valid() && rollback_.valid();
+    return dataVersionQuery_.valid() && beginRead_.valid() && begin_.valid() && commit_.valid() &&
+           rollback_.valid();
 }
 
 bool Store::writeFactoryState() {
@@ -253,6 +254,10 @@ bool Store::changedElsewhere() {
 }
 
 bool Store::load(DeviceState& state) {
+    const ReadTransaction read(this);
+    if (!read.ok()) {
+        return false;
+    }
     state.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
     heldVersion_ = currentVersion();
     return rows_->load(state);
@@ -266,30 +271,22 @@ bool Store::begin() {
     if (!begin_.run()) {
         return false;
     }
-    // Under the write lock the header holds still; unchanged since seen, so is the data version.
-    beginHeader_ = sharedHeader();
-    transactionVersion_ = isSeen(beginHeader_) ? dataVersion_ : dataVersion();
+    transactionVersion_ = dataVersion();
     return true;
 }
 
-std::optional<WalIndexHeader> Store::sharedHeader() {
-    return sharedHeader_ ? readWalIndexHeader(db_) : std::nullopt;
-}
-
-// Nobody has committed since the held state was last known current.
-bool Store::isSeen(const std::optional<WalIndexHeader>& header) const {
-    return seen_ && header && *header == *seen_;
-}
-
-// The header is read before the data version: what is then loaded is at least as new as it.
+// Outside a transaction the data version is read in a read transaction of its own, the cheapest
+// look SQLite documents; only when it moved are the rows read, in a transaction of their own.
 bool Store::reloadIfChanged(DeviceState& state) {
-    const auto header = sharedHeader();
-    if (isSeen(header)) {
+    if (!changedElsewhere()) {
         return true;
     }
-    const bool current = !changedElsewhere() || loadCommitted(state);
-    seen_ = current ? header : std::nullopt;
-    return current;
+    if (!load(state)) {
+        dataVersion_ = -1;  // the next look tries again
+        return false;
+    }
+    dataVersion_ = heldVersion_;  // `state` is as new as the commit it was read from
+    return true;
 }
 
 bool Store::restore(DeviceState& state) {
@@ -297,25 +294,24 @@ bool Store::restore(DeviceState& state) {
         state = rows_->held();
         return true;
     }
-    return loadCommitted(state);
+    return load(state);
 }
 
-bool Store::loadCommitted(DeviceState& state) {
-    // One read transaction, so every table comes from the same commit.
-    if (!execute("BEGIN")) {
-        return false;
+bool Store::beginRead() {
+    return beginRead_.run();
+}
+
+void Store::endRead() {
+    if (!commit_.run()) {
+        rollback_.run();
     }
-    const bool loaded = load(state);
-    execute("COMMIT");
-    return loaded;
 }
 
+// This connection's own commit leaves the data version as it was, so what was last looked at and
+// loaded stays current: the next look reloads nothing.
 bool Store::commit() {
-    // Nothing another process committed before this change began was left unread.
-    const bool wasCurrent = transactionVersion_ == dataVersion_;
     if (commit_.run()) {
         transactionVersion_ = -1;
-        seen_ = headerAfterCommit(wasCurrent);
         if (rows_) {
             rows_->committed();
         }
@@ -325,22 +321,9 @@ bool Store::commit() {
     return false;
 }
 
-// The held state is what this connection just committed, and nobody has committed since.
-std::optional<WalIndexHeader> Store::headerAfterCommit(bool wasCurrent) {
-    const auto after = sharedHeader();
-    if (!wasCurrent || !after || !beginHeader_) {
-        return std::nullopt;
-    }
-    if (*after == *beginHeader_ || isOwnCommitLatest(*beginHeader_, *after)) {
-        return after;
-    }
-    return std::nullopt;
-}
-
 void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
-    seen_.reset();
     tapeEnd_ = -1;
     if (rows_) {  // none yet while a first-layout store is being moved
         rows_->rolledBack();
@@ -456,6 +439,7 @@ std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
 
 // Kept between calls while no other process changed the store; a rollback forgets it.
 std::int64_t Store::journalTapeEnd() {
+    const ReadTransaction read(this);  // the version and the end it vouches for, from one commit
     const std::int64_t version = currentVersion();
     if (tapeEnd_ >= 0 && tapeEndVersion_ == version) {
         return tapeEnd_;

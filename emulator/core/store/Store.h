@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "IssuedDocument.h"
 #include "SqliteStatement.h"
 #include "StateRows.h"
-#include "WalIndexHeader.h"
 
 namespace zavro::emu {
 
@@ -45,12 +43,13 @@ class Store {
     Store& operator=(const Store&) = delete;
 
     // True when another process committed since the last look (inside a change: before it began).
+    // The look is SQLite's data version, which this connection's own commits leave as it was.
     bool changedElsewhere();
 
+    // Reads every table within one read transaction (inside a change or a ReadTransaction, theirs),
+    // so the state comes whole from one commit.
     bool load(DeviceState& state);
-    // Outside a transaction: loads again only when another process changed the store. While
-    // nobody has committed since the held state was last known current, this reads shared memory
-    // only, with no transaction.
+    // Loads again only when another process committed since the last look.
     bool reloadIfChanged(DeviceState& state);
     // After a rollback: gives `state` what the file holds, from memory when that is still known.
     bool restore(DeviceState& state);
@@ -97,29 +96,23 @@ class Store {
     bool moveTables(const std::string& version);
     bool moveFirstLayout();
     bool markCurrentLayout();
-    bool loadCommitted(DeviceState& state);
     bool heldIsCurrent();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
-    std::optional<WalIndexHeader> sharedHeader();
-    bool isSeen(const std::optional<WalIndexHeader>& header) const;
-    std::optional<WalIndexHeader> headerAfterCommit(bool wasCurrent);
+    friend class ReadTransaction;
+    bool beginRead();
+    void endRead();
 
     sqlite3* db_ = nullptr;
-    std::int64_t dataVersion_ = -1;
+    std::int64_t dataVersion_ = -1;         // the data version at the last look
     std::int64_t heldVersion_ = -1;         // the data version when the rows were last read
     std::int64_t transactionVersion_ = -1;  // the data version when the open change began
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
-    bool sharedHeader_ = false;
-    bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was  // the store is
-                                  // in WAL mode: the log's header can be read
-    // The log's header when the held state was last known to be what the store holds, with
-    // dataVersion_ what the data version then was; nullopt when that is not known.
-    std::optional<WalIndexHeader> seen_;
-    std::optional<WalIndexHeader> beginHeader_;  // read under the write lock of the open change
+    bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
+    SqliteStatement beginRead_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
