@@ -193,8 +193,13 @@ TEST_F(LegalLayoutTest, WholeMemoryReconcilesOverTwoDaysAndTheOpenOne) {
     }();
     // Descriptions are cut at the field's 15 columns.
     EXPECT_EQ(methods, (std::set<std::string>{"Dinheiro", "Cheque", "Cartao de credi", "Cartao de debit"}));
-    EXPECT_NE(file.reductions[1].partial("Can-S"), 0);
-    EXPECT_NE(file.reductions[1].partial("DS"), 0);
+    // The second day: 10 % off 20,00 of service and 13,33 of goods is 3,33, spread 1,99 and 1,33
+    // with the cent left over to the larger; the service receipt of 9,00 was cancelled.
+    const legalfile::Reduction& second = file.reductions[1];
+    EXPECT_EQ(second.partial("DS"), 200);
+    EXPECT_EQ(second.partial("DT"), 133);
+    EXPECT_EQ(second.partial("Can-S"), 900);
+    EXPECT_EQ(second.partial("Can-T"), 0);
     EXPECT_EQ(file.receipts.back().date, "20251218");
     EXPECT_GT(file.receipts.back().coo, file.reductions.back().coo);
 }
