@@ -5,13 +5,15 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Uso: Exemplo [--help] [--version]\n"
+    "Uso: Exemplo [--help] [--version] [--check-layout]\n"
     "\n"
     "Abre a janela de exemplo da biblioteca da impressora fiscal libInterfaceZavro.so; cada item\n"
     "do menu \"Funções\" chama uma das 148 funções da biblioteca.\n"
     "\n"
-    "  --help     mostra esta ajuda e sai\n"
-    "  --version  mostra a versão e sai\n"
+    "  --help          mostra esta ajuda e sai\n"
+    "  --version       mostra a versão e sai\n"
+    "  --check-layout  abre a janela, lista na saída de erro cada rótulo cujo texto aparece cortado\n"
+    "                  com as fontes desta máquina e sai (1 se houver algum, 0 se nenhum)\n"
     "\n"
     "Ambiente:\n"
     "  LD_LIBRARY_PATH  pastas onde libInterfaceZavro.so é procurada primeiro, para usar outra biblioteca\n"
@@ -32,4 +34,13 @@ std::optional<int> answerTerminalOption(std::span<char* const> arguments, std::o
         }
     }
     return std::nullopt;
+}
+
+bool asksForLayoutCheck(std::span<char* const> arguments) {
+    for (const char* argument : arguments.subspan(arguments.empty() ? 0 : 1)) {
+        if (std::string_view(argument) == "--check-layout") {
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 // Start-up: --help and --version answer on the terminal; otherwise the printer library,
-// already bound by name by the loader, is checked and the window runs.
+// already bound by name by the loader, is checked and the window runs (or, with --check-layout,
+// is checked for clipped labels).
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
@@ -9,14 +10,15 @@
 #include "Startup.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitCode =
-            answerTerminalOption({argv, static_cast<std::size_t>(argc)}, std::cout)) {
+    const std::span<char* const> arguments{argv, static_cast<std::size_t>(argc)};
+    if (const std::optional<int> exitCode = answerTerminalOption(arguments, std::cout)) {
         return *exitCode;
     }
+    const StartMode mode = asksForLayoutCheck(arguments) ? StartMode::CheckLayout : StartMode::Window;
     QApplication application(argc, argv);
     installQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     // Ties the window to its desktop entry on shells that match by application id.
     QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.exemplo"));
-    return runExemplo();
+    return runExemplo(mode);
 }

@@ -1,13 +1,15 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <iostream>
 
 #include "Dialogs.h"
+#include "LayoutCheck.h"
 #include "LoadedLibrary.h"
 #include "TForm1.h"
 
-int runExemplo() {
+int runExemplo(StartMode mode) {
     const LoadedLibrary library = LoadedLibrary::inspect();
     if (!library.missingFunctions.isEmpty()) {
         const QString message = missingFunctionsMessage(library);
@@ -18,6 +20,11 @@ int runExemplo() {
     TForm1 form;
     Form1 = &form;
     form.show();
+    if (mode == StartMode::CheckLayout) {
+        // Once the loop has run, the window is laid out as a user would first see it.
+        QTimer::singleShot(0, &form,
+                           [&form] { QApplication::exit(reportClippedLabels(form, std::cout, std::cerr)); });
+    }
     const int exitCode = QApplication::exec();
     Form1 = nullptr;
     return exitCode;

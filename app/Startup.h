@@ -2,6 +2,11 @@
 // or open the window and run it.
 #pragma once
 
+enum class StartMode {
+    Window,       // the window runs until the user closes it
+    CheckLayout,  // the window opens, its labels are checked and the program exits
+};
+
 // Returns the exit code. A library lacking any of the 148 functions is reported in an error
 // box and on stderr, and the window never opens.
-int runExemplo();
+int runExemplo(StartMode mode = StartMode::Window);

@@ -17,7 +17,6 @@
 #include "JournalModel.h"
 #include "JournalPage.h"
 #include "JournalReader.h"
-#include "JournalSeek.h"
 #include "LatencySamples.h"
 #include "PanelWindow.h"
 #include "PrinterSource.h"
@@ -49,10 +48,14 @@ const std::filesystem::path& longJournalFolder() {
         }
         const std::string item = "001 7891234 Produto XYZ\n     1,000 Cx X 3,500 Ta              3,50\n";
         for (std::int64_t coo = 1; coo <= kJournalDocuments; ++coo) {
-            store->appendJournal(coo, 0, 1765879200 + coo, receiptOpening(coo));
+            const std::time_t at = 1765879200 + coo;
+            const std::int64_t id =
+                store->issueDocument({zavro::emu::IssuedKind::Receipt, coo, 1, 20251216, at});
+            store->appendJournal(coo, id, at, receiptOpening(coo));
             for (int piece = 0; piece < 3; ++piece) {
-                store->appendJournal(coo, 0, 1765879200 + coo, item);
+                store->appendJournal(coo, id, at, item);
             }
+            store->closeDocument(id, {at, 350});
         }
         // The COO follows the journal, or the store would be refused as inconsistent.
         zavro::emu::DeviceState printer;
@@ -71,8 +74,7 @@ void BM_Journal100k_OpenModel(benchmark::State& state) {
         std::string error;
         auto reader = zavro::emu::JournalReader::open(file, error);
         JournalModel model;
-        auto seek = JournalSeek::open(file, error);
-        model.setReader(reader.get(), seek.get());
+        model.setReader(reader.get());
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -103,10 +105,9 @@ void BM_Journal100k_JumpToNewest(benchmark::State& state) {
     const auto file = longJournalFolder() / zavro::emu::kStoreFileName;
     std::string error;
     auto reader = zavro::emu::JournalReader::open(file, error);
-    auto seek = JournalSeek::open(file, error);
     JournalModel model;
     for (auto _ : state) {
-        model.setReader(reader.get(), seek.get());
+        model.setReader(reader.get());
         benchmark::DoNotOptimize(model.newestRow());
     }
 }
@@ -129,7 +130,7 @@ class PanelFollowing {
                 QObject::connect(source_.get(), &PrinterSource::journalChanged, [this] {
                     if (reader_ != source_->journal()) {
                         reader_ = source_->journal();
-                        model_->setReader(reader_, source_->journalSeek());
+                        model_->setReader(reader_);
                     } else {
                         model_->refresh();
                     }

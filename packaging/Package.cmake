@@ -1,7 +1,10 @@
 # The Debian package, built by CPack's DEB generator from the install layout (scripts/package.sh
-# configures a Release tree for /usr with ZAVRO_DEBIAN_LAYOUT). Run-time dependencies are
-# computed from the binaries by dpkg-shlibdeps, never written here; only Qt's translations, which
-# no binary links, are named (recommended: without them Qt's own buttons stay in English).
+# configures a Release tree for /usr with ZAVRO_DEBIAN_LAYOUT). Run-time libraries are computed
+# from the binaries by dpkg-shlibdeps, never written here. Named here is only what no binary links:
+# the font the window is laid out for (Liberation Sans, with Tahoma's widths; other fonts draw
+# wider), and Qt's translations (recommended: without them Qt's own buttons stay in English).
+option(ZAVRO_PACKAGER_BUILD
+       "Configured with scripts/release-options.sh: the package tests pack this tree, not one of their own" OFF)
 set(ZAVRO_PACKAGE_MAINTAINER "Exemplo Zavro maintainers <maintainers@zavro.example>" CACHE STRING
     "Maintainer named in the Debian package and its changelog")
 set(ZAVRO_PACKAGE_RELEASE 1)
@@ -35,6 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZAVRO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps adds the libraries to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The program's private library is in the package itself, so dpkg-shlibdeps must not look for it
 # in another package.

@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
 # Builds the Debian package: a Release tree configured for /usr with the printer library kept
 # private, packed by CPack's DEB generator. Leaves exactly one .deb in dist/.
-# Usage: scripts/package.sh [BUILD_DIR]   (default: build-package)
+# Usage: scripts/package.sh [BUILD_DIR]      configures and builds a tree of its own (default:
+#                                            build-package), without tests or benchmarks
+#        scripts/package.sh --pack BUILD_DIR  packs a tree already configured with the packager's
+#                                            options (scripts/test.sh's build), rebuilding only
+#                                            what changed
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+pack_only=0
+if [[ "${1:-}" == "--pack" ]]; then
+  pack_only=1
+  shift
+  [[ -n "${1:-}" ]] || { echo "package.sh: --pack needs the build folder" >&2; exit 2; }
+fi
 build_dir="$(realpath -m "${1:-$root/build-package}")"
 dist="$root/dist"
 cd "$root"  # dpkg-buildflags maps this folder out of the debug paths
+source "$root/scripts/release-options.sh"
 
-# dpkg-shlibdeps (dpkg-dev) computes the dependencies and reads the binaries with objdump
-# (binutils) once file has told the ELF files apart; lintian checks the result, man pages with man-db.
-"$root/scripts/setup.sh" dpkg-dev binutils file lintian man-db
+"$root/scripts/setup.sh" "${packager_tools[@]}"
 
-# Debian's hardening flags; the Release type chooses the optimisation, and the package ships
-# stripped binaries, so no debug information is built. DEB_*_APPEND add flags from outside.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-export DEB_CFLAGS_MAINT_STRIP="-g -O2" DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
-cppflags="$(dpkg-buildflags --get CPPFLAGS)"
-cmake -S "$root" -B "$build_dir" -Wno-dev \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX=/usr \
-  -DZAVRO_DEBIAN_LAYOUT=ON \
-  -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF \
-  -DCMAKE_C_FLAGS="$cppflags $(dpkg-buildflags --get CFLAGS)" \
-  -DCMAKE_CXX_FLAGS="$cppflags $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+if ((pack_only)); then
+  if ! grep -qx 'ZAVRO_PACKAGER_BUILD:BOOL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null; then
+    echo "package.sh: $build_dir was not configured with the packager's options (scripts/release-options.sh)" >&2
+    exit 1
+  fi
+else
+  set_release_options
+  cmake -S "$root" -B "$build_dir" -Wno-dev "${release_options[@]}" -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF
+fi
 cmake --build "$build_dir" -j"$(nproc)"
 
 packages="$build_dir/packages"

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   clang libclang-rt-14-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
   xvfb xauth time
   desktop-file-utils appstream
 )

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same suite under the
 # address and undefined-behaviour sanitizers, then each fuzz target for a short while, and last
-# the Debian package's tests (label "package"), which build a Release tree of their own.
+# the Debian package's tests (label "package").
+# The main tree is the packager's build (scripts/release-options.sh: Release for /usr, Debian's
+# hardening flags, warnings as errors as always), so the package is packed from it and not built
+# a second time; the sanitizer tree keeps debug information.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build"
+source "$root/scripts/release-options.sh"
+"$root/scripts/setup.sh" "${packager_tools[@]}"
+cd "$root"  # dpkg-buildflags maps this folder out of the debug paths
+set_release_options
+"$root/scripts/build.sh" "$root/build" "${release_options[@]}"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE package
 
@@ -20,7 +26,6 @@ ASAN_OPTIONS="detect_leaks=1" \
 # Short fuzz runs; fuzz/run_fuzzers.sh with no time limit given runs them longer.
 "$root/fuzz/run_fuzzers.sh" "${ZAVRO_FUZZ_SECONDS:-30}" "$root/build-fuzz"
 
-# The Debian package: a Release tree for /usr (also the check that a Release build passes with
-# warnings as errors), the .deb in dist/, and the package's tests against it.
+# The Debian package, packed from the main tree into dist/, and the package's tests against it.
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L package

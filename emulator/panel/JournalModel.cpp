@@ -3,19 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "ClockDigits.h"
 #include "DecimalText.h"
-#include "DocumentKindName.h"
 #include "TapeLayout.h"
 
+using zavro::emu::IssuedKind;
 using zavro::emu::JournalDocument;
 
-void JournalModel::setReader(zavro::emu::JournalReader* reader, JournalSeek* seek) {
+namespace {
+
+// As wide as six digits in the fonts lists use, so the day opening's row lines up with the others.
+constexpr char16_t kFigureSpace = u'\u2007';
+
+}  // namespace
+
+void JournalModel::setReader(zavro::emu::JournalReader* reader) {
     beginResetModel();
     reader_ = reader;
-    seek_ = seek;
     rows_.clear();
     newestId_ = reader_ != nullptr ? reader_->lastEntryId() : 0;
-    oldestId_ = seek_ != nullptr ? seek_->firstEntryId() : 0;
+    oldestId_ = reader_ != nullptr ? reader_->firstEntryId() : 0;
     endResetModel();
     fetchMore({});  // the first page at once, without waiting for a view to ask
 }
@@ -26,7 +33,7 @@ void JournalModel::refresh() {
     }
     const std::int64_t newest = reader_->lastEntryId();
     if (newest < lastLoadedId()) {
-        setReader(reader_, seek_);  // erased by a factory reset
+        setReader(reader_);  // erased by a factory reset
         return;
     }
     const bool wasComplete = lastLoadedId() == newestId_;
@@ -53,7 +60,7 @@ int JournalModel::newestRow() {
     }
     newestId_ = reader_->lastEntryId();
     if (lastLoadedId() < newestId_) {
-        startAt(seek_->documentsBefore(newestId_ + 1, kPageSize));
+        startAt(reader_->documentsBefore(newestId_ + 1, kPageSize));
     }
     return rowCount() - 1;
 }
@@ -66,32 +73,29 @@ int JournalModel::oldestRow() {
 }
 
 int JournalModel::rowOfCoo(std::int64_t coo) {
-    if (reader_ == nullptr) {
+    const std::int64_t firstId = reader_ != nullptr ? reader_->firstEntryOfCoo(coo) : 0;
+    if (firstId == 0) {
         return -1;
     }
     const auto loaded =
-        std::lower_bound(rows_.begin(), rows_.end(), coo,
-                         [](const JournalDocument& row, std::int64_t c) { return row.coo < c; });
-    if (loaded != rows_.end() && loaded->coo == coo) {
+        std::lower_bound(rows_.begin(), rows_.end(), firstId,
+                         [](const JournalDocument& row, std::int64_t id) { return row.firstEntryId < id; });
+    if (loaded != rows_.end() && loaded->firstEntryId == firstId) {
         return static_cast<int>(loaded - rows_.begin());
-    }
-    const std::int64_t firstId = seek_->firstIdOfCoo(coo);
-    if (firstId == 0) {
-        return -1;
     }
     startAt(reader_->documentsAfter(firstId - 1, kPageSize));
     return 0;
 }
 
 bool JournalModel::canFetchEarlier() const {
-    return seek_ != nullptr && !rows_.empty() && rows_.front().firstId > oldestId_;
+    return reader_ != nullptr && !rows_.empty() && rows_.front().firstEntryId > oldestId_;
 }
 
 int JournalModel::fetchEarlier() {
     if (!canFetchEarlier()) {
         return 0;
     }
-    std::vector<JournalDocument> page = seek_->documentsBefore(rows_.front().firstId, kPageSize);
+    std::vector<JournalDocument> page = reader_->documentsBefore(rows_.front().firstEntryId, kPageSize);
     if (page.empty()) {
         return 0;
     }
@@ -108,16 +112,35 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
     const JournalDocument* row = document(index.row());
-    if (row == nullptr || role != Qt::DisplayRole) {
+    if (row == nullptr) {
         return {};
     }
-    return rowText(row->coo, row->printedAt, documentKindName(row->title));
+    if (role == Qt::DisplayRole) {
+        return rowText(*row);
+    }
+    if (role == Qt::ToolTipRole) {
+        return QStringLiteral("Emitido em ") +
+               QString::fromStdString(zavro::emu::formatDateTime(row->issuedAt));
+    }
+    return {};
 }
 
-QString JournalModel::rowText(std::int64_t coo, std::time_t printedAt, const QString& kind) {
-    return QStringLiteral("COO %1  %2  %3")
-        .arg(QString::fromStdString(zavro::emu::zeroPadded(coo, 6)),
-             QString::fromStdString(zavro::emu::formatDateTime(printedAt)), kind);
+QString JournalModel::kindName(IssuedKind kind) {
+    return QString::fromUtf16(zavro::emu::issuedKindRow(kind).name);
+}
+
+QString JournalModel::rowText(const JournalDocument& document) {
+    const QString coo = document.kind == IssuedKind::DayOpening
+                            ? QString(6, QChar(kFigureSpace))
+                            : QString::fromStdString(zavro::emu::zeroPadded(document.coo, 6));
+    QString text = QStringLiteral("COO %1  %2  %3")
+                       .arg(coo, QString::fromStdString(zavro::emu::formatCalendarDay(document.movementDate)),
+                            kindName(document.kind));
+    if (document.totalCents != 0) {
+        text +=
+            QStringLiteral("  R$ ") + QString::fromStdString(zavro::emu::formatMoney(document.totalCents));
+    }
+    return text;
 }
 
 bool JournalModel::canFetchMore(const QModelIndex& parent) const {
@@ -130,9 +153,11 @@ void JournalModel::fetchMore(const QModelIndex& parent) {
     }
     std::vector<JournalDocument> page = reader_->documentsAfter(lastLoadedId(), kPageSize);
     auto next = page.begin();
-    // A document printed in several calls: its newer pieces join the row already shown.
-    if (next != page.end() && !rows_.empty() && next->coo == rows_.back().coo) {
-        rows_.back().lastId = next->lastId;
+    // A document printed in several calls: its newer pieces join the row already shown, which takes
+    // the row as it now stands (a receipt's total comes with its close).
+    if (next != page.end() && !rows_.empty() && next->id == rows_.back().id) {
+        next->firstEntryId = rows_.back().firstEntryId;
+        rows_.back() = *next;
         const QModelIndex last = index(rowCount() - 1);
         emit dataChanged(last, last);
         ++next;

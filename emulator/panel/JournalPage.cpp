@@ -1,6 +1,5 @@
 #include "JournalPage.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -18,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "DocumentKindName.h"
+#include "ClockDigits.h"
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"
@@ -36,8 +35,20 @@ QString suffix(JournalPage::Format format) {
     return format == JournalPage::Format::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
 }
 
-QString dayOf(std::time_t printedAt) {
-    return QDateTime::fromSecsSinceEpoch(printedAt).date().toString(QStringLiteral("dd/MM/yyyy"));
+// The day a document belongs to, as its row dates it ("17/12/2026").
+QString dayOf(const JournalDocument& document) {
+    return QString::fromStdString(zavro::emu::formatCalendarDay(document.movementDate));
+}
+
+// What an exported document is called: "Cupom fiscal COO 000123, 17/12/2026"; the day opening has no COO.
+QString titleOf(const JournalDocument& document) {
+    const QString kind = JournalModel::kindName(document.kind);
+    return document.kind == zavro::emu::IssuedKind::DayOpening
+               ? QStringLiteral("%1, %2").arg(kind, dayOf(document))
+               : QStringLiteral("%1 COO %2, %3")
+                     .arg(kind)
+                     .arg(document.coo, 6, 10, QChar(u'0'))
+                     .arg(dayOf(document));
 }
 
 // Where a person files it, under a name that says what it is: "Dia 17/12/2026" is saved as
@@ -113,13 +124,13 @@ JournalPage::JournalPage(PrinterSource& source, QWidget* parent) : QWidget(paren
     connect(&source_, &PrinterSource::journalChanged, this, [this] {
         if (source_.journal() != reader_) {
             reader_ = source_.journal();
-            model_.setReader(reader_, source_.journalSeek());
+            model_.setReader(reader_);
         } else {
             model_.refresh();
         }
     });
     reader_ = source_.journal();
-    model_.setReader(reader_, source_.journalSeek());
+    model_.setReader(reader_);
 }
 
 // The text shows its 48 columns without a horizontal scroll bar, and the list every kind's name in
@@ -133,9 +144,11 @@ void JournalPage::sizeToContent() {
     const auto margin = static_cast<int>(text_->document()->documentMargin());
     text_->setMinimumWidth(chrome(text_, columns + 2 * margin + kCursorWidth));
     int widestRow = 0;
-    for (const QString& kind : documentKindNames()) {
-        const QString row = JournalModel::rowText(999999, 0, kind);
-        widestRow = std::max(widestRow, list_->fontMetrics().horizontalAdvance(row));
+    for (const auto& kind : zavro::emu::issuedKinds()) {
+        const JournalDocument widest{
+            .kind = kind.kind, .coo = 999999, .movementDate = 20281228, .totalCents = 99999999};
+        widestRow =
+            std::max(widestRow, list_->fontMetrics().horizontalAdvance(JournalModel::rowText(widest)));
     }
     list_->setMinimumWidth(chrome(list_, widestRow + 2 * list_->spacing() + kItemPadding));
 }
@@ -233,39 +246,37 @@ void JournalPage::showDocument() {
                             : QString());
 }
 
-QStringList JournalPage::documentLines() {
+roll::Strip JournalPage::documentLines() {
     if (!list_->currentIndex().isValid()) {
         model_.newestRow();  // the newest document is the last row
     }
     const JournalDocument* document = chosen();
-    return document != nullptr && reader_ != nullptr
-               ? roll::linesOf(QString::fromStdString(reader_->text(*document)))
-               : QStringList();
+    roll::Strip strip;
+    if (document != nullptr && reader_ != nullptr) {
+        strip.addDocument(QString::fromStdString(reader_->text(*document)));
+    }
+    return strip;
 }
 
-QStringList JournalPage::dayLines() {
+roll::Strip JournalPage::dayLines() {
     documentLines();
     const JournalDocument* document = chosen();
-    if (document == nullptr || reader_ == nullptr) {
-        return {};
+    roll::Strip strip;
+    if (document != nullptr && reader_ != nullptr) {
+        for (const auto& printed : reader_->sameDay(*document)) {
+            strip.addDocument(QString::fromStdString(printed.text));
+        }
     }
-    const QDate day = QDateTime::fromSecsSinceEpoch(document->printedAt).date();
-    const auto from = static_cast<std::time_t>(day.startOfDay().toSecsSinceEpoch());
-    const auto to = static_cast<std::time_t>(day.addDays(1).startOfDay().toSecsSinceEpoch());
-    QStringList lines;
-    for (const std::string& text : reader_->textsBetween(from, to)) {
-        lines += roll::linesOf(QString::fromStdString(text));
-    }
-    return lines;
+    return strip;
 }
 
-bool JournalPage::exportLines(const QStringList& lines, const QString& file, Format format,
+bool JournalPage::exportLines(const roll::Strip& strip, const QString& file, Format format,
                               const QString& title) {
-    return format == Format::Png ? roll::savePng(lines, file, title) : roll::savePdf(lines, file, title);
+    return format == Format::Png ? roll::savePng(strip, file, title) : roll::savePdf(strip, file, title);
 }
 
-void JournalPage::saveTo(const QStringList& lines, const QString& title, Format format) {
-    if (lines.isEmpty()) {
+void JournalPage::saveTo(const roll::Strip& strip, const QString& title, Format format) {
+    if (strip.lines.isEmpty()) {
         exportResult_->setText(QStringLiteral("Nada a exportar: a fita-detalhe está vazia."));
         return;
     }
@@ -273,26 +284,19 @@ void JournalPage::saveTo(const QStringList& lines, const QString& title, Format 
     if (file.isEmpty()) {
         return;
     }
-    exportResult_->setText(exportLines(lines, file, format, title)
+    exportResult_->setText(exportLines(strip, file, format, title)
                                ? QStringLiteral("Exportado para ") + file
                                : QStringLiteral("Não foi possível gravar ") + file);
 }
 
 void JournalPage::exportDocument(Format format) {
-    const QStringList lines = documentLines();
+    const roll::Strip strip = documentLines();
     const JournalDocument* document = chosen();
-    saveTo(lines,
-           document != nullptr ? QStringLiteral("%1 COO %2, %3")
-                                     .arg(documentKindName(document->title))
-                                     .arg(document->coo, 6, 10, QChar(u'0'))
-                                     .arg(dayOf(document->printedAt))
-                               : QString(),
-           format);
+    saveTo(strip, document != nullptr ? titleOf(*document) : QString(), format);
 }
 
 void JournalPage::exportDay(Format format) {
-    const QStringList lines = dayLines();
+    const roll::Strip strip = dayLines();
     const JournalDocument* document = chosen();
-    saveTo(lines, document != nullptr ? QStringLiteral("Dia ") + dayOf(document->printedAt) : QString(),
-           format);
+    saveTo(strip, document != nullptr ? QStringLiteral("Dia ") + dayOf(*document) : QString(), format);
 }

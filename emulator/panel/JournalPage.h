@@ -1,4 +1,4 @@
-// The journal: documents by COO on the left, the chosen one's text as printed on the right, and
+// The journal: its documents on the left, the chosen one's text as printed on the right, and
 // the export of that document or of its whole day as PNG or PDF.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "JournalModel.h"
+#include "RollPicture.h"
 
 class PrinterSource;
 class QLabel;
@@ -25,9 +26,9 @@ class JournalPage : public QWidget {
     std::function<QString(QWidget*, const QString& suggestedPath, Format)> chooseFile;
 
     // The chosen document (the newest one when none is chosen), and every document of its day.
-    QStringList documentLines();
-    QStringList dayLines();
-    bool exportLines(const QStringList& lines, const QString& file, Format format, const QString& title);
+    roll::Strip documentLines();
+    roll::Strip dayLines();
+    bool exportLines(const roll::Strip& strip, const QString& file, Format format, const QString& title);
 
     // Chooses the newest document (End), the oldest (Home), or the one with a COO; false when the
     // journal has no such document.
@@ -46,7 +47,7 @@ class JournalPage : public QWidget {
     void loadEarlierAtTheTop();
     void showDocument();
     // `title` names what is saved ("Dia 17/12/2026"); the suggested file is named after it.
-    void saveTo(const QStringList& lines, const QString& title, Format format);
+    void saveTo(const roll::Strip& strip, const QString& title, Format format);
     void exportDocument(Format format);
     void exportDay(Format format);
     const zavro::emu::JournalDocument* chosen() const;

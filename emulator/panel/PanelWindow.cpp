@@ -54,5 +54,6 @@ QWidget* PanelWindow::buildRoll() {
     layout->addStretch();
     connect(&source_, &PrinterSource::tapeLines, roll_, &RollView::appendLines);
     connect(&source_, &PrinterSource::tapeRestarted, roll_, &RollView::restart);
+    connect(&source_, &PrinterSource::documentEnds, roll_, &RollView::markDocumentEnds);
     return background;
 }

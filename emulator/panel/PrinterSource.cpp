@@ -65,9 +65,8 @@ bool PrinterSource::openStore() {
     if (check_.verdict == StoreCheck::Verdict::Readable) {
         control_ = ControlPanel::openExisting(folder_, error);
         journal_ = control_ ? JournalReader::open(file, error) : nullptr;
-        seek_ = journal_ ? JournalSeek::open(file, error) : nullptr;
     }
-    if (!seek_) {
+    if (!journal_) {
         closeStore();
         if (check_.verdict == StoreCheck::Verdict::Readable) {
             check_ = {StoreCheck::Verdict::Unreadable,
@@ -84,7 +83,6 @@ bool PrinterSource::openStore() {
 }
 
 void PrinterSource::closeStore() {
-    seek_.reset();
     journal_.reset();
     control_.reset();
     hasState_ = false;
@@ -177,12 +175,33 @@ void PrinterSource::readLastOutcome() {
 }
 
 void PrinterSource::readTape() {
-    const TapeFollower::News news = tape_.read();
+    const TapeFollower::News news = tape_.read([this](qint64 offset) -> std::optional<qint64> {
+        return journal_ ? journal_->documentStart(offset) : std::nullopt;
+    });
     if (news.restarted) {
+        tapeRead_ = -1;
         emit tapeRestarted();
     }
     if (!news.lines.isEmpty()) {
-        emit tapeLines(news.lines);
+        if (tapeRead_ < 0) {  // a new roll: its first line starts where the ends are first asked from
+            endsKnown_ = news.start;
+        }
+        tapeRead_ = news.lineEnds.last();
+        emit tapeLines(news.lines, news.lineEnds);
+    }
+    readDocumentEnds();
+}
+
+// The journal may lag the tape (the paper is printed before the commit), and a document's last
+// line may come before its close: what the journal cannot tell yet is asked again at the next look.
+void PrinterSource::readDocumentEnds() {
+    if (!journal_ || tapeRead_ < 0 || endsKnown_ >= tapeRead_) {
+        return;
+    }
+    const TapeCuts cuts = journal_->documentEnds(endsKnown_, tapeRead_);
+    endsKnown_ = cuts.knownUpTo;
+    if (!cuts.ends.empty()) {
+        emit documentEnds(QList<qint64>(cuts.ends.begin(), cuts.ends.end()));
     }
 }
 

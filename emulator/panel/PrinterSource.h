@@ -17,7 +17,6 @@
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
 #include "JournalReader.h"
-#include "JournalSeek.h"
 #include "LastOutcomeFile.h"
 #include "PanelReset.h"
 #include "PortHolder.h"
@@ -45,7 +44,6 @@ class PrinterSource : public QObject {
     const std::optional<zavro::emu::CallResult>& lastOutcome() const { return lastOutcome_; }
     // Null until the store exists.
     zavro::emu::JournalReader* journal() { return journal_.get(); }
-    JournalSeek* journalSeek() { return seek_.get(); }
     std::vector<zavro::emu::FiscalMemoryRecord> fiscalMemory();
 
     // The hardware, through the core's own call: the library sees it at its next call.
@@ -59,8 +57,11 @@ class PrinterSource : public QObject {
 
   signals:
     void stateChanged();
-    void tapeLines(const QStringList& lines);
+    // New lines of the tape, with where each ends on it.
+    void tapeLines(const QStringList& lines, const QList<qint64>& lineEnds);
     void tapeRestarted();
+    // The tape offsets where documents end, as the journal tells them, in order.
+    void documentEnds(const QList<qint64>& ends);
     void journalChanged();
     void fiscalMemoryChanged();
 
@@ -74,12 +75,12 @@ class PrinterSource : public QObject {
     void readPortHolder();
     void readLastOutcome();
     void readTape();
+    void readDocumentEnds();
     void scheduleRefresh();
 
     std::filesystem::path folder_;
     std::unique_ptr<zavro::emu::ControlPanel> control_;
     std::unique_ptr<zavro::emu::JournalReader> journal_;
-    std::unique_ptr<JournalSeek> seek_;
     StoreCheck check_;
     bool checkPending_ = true;               // look at the file again at the next refresh
     std::optional<StoreFileStamp> checked_;  // the file as it was when last looked at
@@ -89,6 +90,8 @@ class PrinterSource : public QObject {
     std::optional<zavro::emu::PortHolder> portHolder_;
     std::optional<zavro::emu::CallResult> lastOutcome_;
     TapeFollower tape_;
+    qint64 tapeRead_ = -1;   // where the lines delivered so far end on the tape; -1 before any
+    qint64 endsKnown_ = -1;  // up to where the document ends on the tape were asked for
     QFileSystemWatcher watcher_;
     QTimer fallback_;
     QTimer soon_;

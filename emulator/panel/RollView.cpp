@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "RollStyle.h"
 
@@ -11,6 +12,18 @@ namespace {
 constexpr int kDocumentEnd = 1;
 // Bounds memory on a very long session; the journal keeps everything.
 constexpr int kMaximumLines = 200000;
+
+// Where a line ends on the tape.
+class TapeOffset : public QTextBlockUserData {
+  public:
+    explicit TapeOffset(qint64 end) : end(end) {}
+    const qint64 end;
+};
+
+qint64 tapeEndOf(const QTextBlock& block) {
+    const auto* offset = static_cast<const TapeOffset*>(block.userData());
+    return offset != nullptr ? offset->end : -1;
+}
 
 }  // namespace
 
@@ -36,7 +49,7 @@ RollView::RollView(QWidget* parent) : QPlainTextEdit(parent) {
     setViewportMargins(roll::kPaperMargin - static_cast<int>(document()->documentMargin()), 0, 0, 0);
 }
 
-void RollView::appendLines(const QStringList& lines) {
+void RollView::appendLines(const QStringList& lines, const QList<qint64>& lineEnds) {
     QScrollBar* bar = verticalScrollBar();
     const bool atBottom = bar->value() == bar->maximum();
     const int kept = bar->value();
@@ -44,13 +57,16 @@ void RollView::appendLines(const QStringList& lines) {
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     bool first = document()->isEmpty();
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!first) {
             cursor.insertBlock();
         }
         first = false;
-        cursor.insertText(line);
-        cursor.block().setUserState(breaks_.closesDocument(line) ? kDocumentEnd : 0);
+        cursor.insertText(lines[i]);
+        cursor.block().setUserState(0);
+        if (i < lineEnds.size()) {
+            cursor.block().setUserData(new TapeOffset(lineEnds[i]));
+        }
     }
     cursor.endEditBlock();
     if (atBottom) {
@@ -60,9 +76,25 @@ void RollView::appendLines(const QStringList& lines) {
     }
 }
 
+// The ends concern the newest lines, so one walk up from the last line finds them all.
+void RollView::markDocumentEnds(const QList<qint64>& ends) {
+    auto end = ends.rbegin();
+    for (QTextBlock block = document()->lastBlock(); block.isValid() && end != ends.rend();
+         block = block.previous()) {
+        const qint64 at = tapeEndOf(block);
+        while (end != ends.rend() && *end > at && at >= 0) {
+            ++end;  // a line no longer shown, or one the roll never had
+        }
+        if (end != ends.rend() && *end == at) {
+            block.setUserState(kDocumentEnd);
+            ++end;
+        }
+    }
+    viewport()->update();
+}
+
 void RollView::restart() {
     clear();
-    breaks_.restart();
 }
 
 void RollView::paintEvent(QPaintEvent* event) {
@@ -76,7 +108,7 @@ void RollView::paintEvent(QPaintEvent* event) {
             break;
         }
         if (block.userState() == kDocumentEnd) {
-            const int y = static_cast<int>(box.bottom() + box.height() / 2);
+            const int y = static_cast<int>(box.bottom());
             painter.drawLine(0, y, viewport()->width(), y);
         }
     }

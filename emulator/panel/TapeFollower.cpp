@@ -5,29 +5,31 @@
 #include <QFile>
 #include <utility>
 
-#include "TapeLayout.h"
-
-namespace {
-
-// A document starts with an '=' rule after the blank lines that end the one before it.
-QByteArray documentStartMark() {
-    return QByteArray("\n\n") + QByteArray(static_cast<int>(zavro::emu::kTapeColumns), '=') + '\n';
-}
-
-}  // namespace
-
 TapeFollower::TapeFollower(QString file, qint64 tailBytes) : file_(std::move(file)), tailBytes_(tailBytes) {}
 
-qint64 TapeFollower::startOffset(const QByteArray& tail, qint64 tailStart) const {
-    const qsizetype mark = tail.indexOf(documentStartMark());
-    if (mark >= 0) {
-        return tailStart + mark + 2;
+qint64 TapeFollower::startOffset(const QByteArray& tail, qint64 tailStart, qint64 size,
+                                 const DocumentStart& documentStart) const {
+    if (documentStart) {
+        if (const auto start = documentStart(tailStart); start && *start >= tailStart && *start < size) {
+            return *start;
+        }
     }
     const qsizetype newline = tail.indexOf('\n');
     return newline >= 0 ? tailStart + newline + 1 : tailStart + tail.size();
 }
 
-TapeFollower::News TapeFollower::read() {
+// Whole lines go out with where they end; a last line without its newline waits for the rest.
+void TapeFollower::split(QByteArray chunk, qint64 chunkStart, News& news) {
+    qsizetype from = 0;
+    for (qsizetype newline = chunk.indexOf('\n'); newline >= 0; newline = chunk.indexOf('\n', from)) {
+        news.lines.append(QString::fromUtf8(chunk.mid(from, newline - from)));
+        news.lineEnds.append(chunkStart + newline + 1);
+        from = newline + 1;
+    }
+    partial_ = chunk.mid(from);
+}
+
+TapeFollower::News TapeFollower::read(const DocumentStart& documentStart) {
     News news;
     struct stat info {};
     if (::stat(QFile::encodeName(file_).constData(), &info) != 0) {
@@ -54,19 +56,14 @@ TapeFollower::News TapeFollower::read() {
     if (!started_ && info.st_size > tailBytes_) {
         const qint64 tailStart = info.st_size - tailBytes_;
         file.seek(tailStart);
-        offset_ = startOffset(file.read(tailBytes_), tailStart);
+        offset_ = startOffset(file.read(tailBytes_), tailStart, info.st_size, documentStart);
     }
     started_ = true;
     file.seek(offset_);
+    const qint64 chunkStart = offset_ - partial_.size();
+    news.start = chunkStart;
     QByteArray chunk = partial_ + file.read(info.st_size - offset_);
     offset_ = info.st_size;
-    const qsizetype end = chunk.lastIndexOf('\n');
-    partial_ = chunk.mid(end + 1);
-    chunk.truncate(end < 0 ? 0 : end);
-    if (end >= 0) {
-        for (const QByteArray& line : chunk.split('\n')) {
-            news.lines.append(QString::fromUtf8(line));
-        }
-    }
+    split(std::move(chunk), chunkStart, news);
     return news;
 }

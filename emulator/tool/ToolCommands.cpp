@@ -16,13 +16,14 @@
 #include "DecimalText.h"
 #include "Device.h"
 #include "DisplayPicture.h"
-#include "JournalExport.h"
+#include "JournalReader.h"
 #include "LegalExport.h"
 #include "OutputFolder.h"
 #include "PrinterClock.h"
 #include "StateDirectory.h"
 #include "StateReport.h"
 #include "Tape.h"
+#include "TapeLayout.h"
 
 namespace zavro::emu::tool {
 
@@ -239,28 +240,60 @@ int files(const std::vector<std::string>& args) {
     return kOk;
 }
 
-// The electronic journal, whole or for one COO.
+// A name of the kinds' table in UTF-8; the names hold no character outside the first plane.
+std::string utf8Of(const char16_t* name) {
+    std::string text;
+    for (; *name != u'\0'; ++name) {
+        const auto c = static_cast<unsigned>(*name);
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+// "==== COO 000001 Cupom fiscal 16/12/2025 14:03:07" over each document's text; the day opening
+// has no COO.
+std::string heading(const JournalDocument& document) {
+    std::string line = "==== ";
+    if (document.kind != IssuedKind::DayOpening) {
+        line += "COO " + zeroPadded(document.coo, 6) + " ";
+    }
+    return line + utf8Of(issuedKindRow(document.kind).name) + " " + formatDateTime(document.issuedAt) + "\n";
+}
+
+// The electronic journal, whole or for one COO, document by document as the store keeps them.
 int journal(const std::vector<std::string>& args) {
     const auto coo = args.size() == 1 ? parseWholeNumber(args[0], 6) : std::nullopt;
     if (args.size() > 1 || (args.size() == 1 && !coo)) {
         return kUsage;
     }
-    auto panel = openPanel(Look::ExistingOnly);
-    if (!panel) {
+    // The store is looked at (and named when missing or unreadable) before it is read.
+    if (!openPanel(Look::ExistingOnly)) {
         return kFailed;
     }
-    std::vector<JournalEntry> entries;
-    for (auto& entry : panel->store().journalAfter(0)) {
-        if (!coo || entry.coo == *coo) {
-            entries.push_back(std::move(entry));
-        }
+    std::string error;
+    const auto reader = JournalReader::open(stateDirectoryFromEnvironment() / kStoreFileName, error);
+    if (!reader) {
+        std::cerr << "zavro-emu: " << error << "\n";
+        return kFailed;
     }
-    if (entries.empty()) {
+    const auto documents = reader->printed(coo ? std::optional<std::int64_t>(*coo) : std::nullopt);
+    if (documents.empty()) {
         std::cout << (coo ? "(no journal entry for that COO)" : "(the journal is empty: nothing printed yet)")
                   << "\n";
         return kOk;
     }
-    std::cout << safeForTerminal(journalText(entries));
+    for (const auto& printed : documents) {
+        std::cout << safeForTerminal(heading(printed.document) + printed.text);
+    }
     return kOk;
 }
 

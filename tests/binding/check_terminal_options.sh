@@ -9,7 +9,7 @@ version=$(run --version)
 [[ "$version" == "Exemplo $2" ]] || { echo "--version printed: $version"; exit 1; }
 
 usage=$(run --help)
-for word in "Uso: Exemplo" --help --version ZAVRO_EMU_DIR LD_LIBRARY_PATH; do
+for word in "Uso: Exemplo" --help --version --check-layout ZAVRO_EMU_DIR LD_LIBRARY_PATH; do
   grep -qF -- "$word" <<<"$usage" || { echo "--help does not mention $word:"; echo "$usage"; exit 1; }
 done
 echo "terminal options ok"

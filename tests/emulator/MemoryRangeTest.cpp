@@ -42,10 +42,12 @@ class MemoryRangeTest : public ::testing::Test {
         const std::time_t days[] = {noonOf(10, 1, 2025), noonOf(11, 1, 2025), noonOf(15, 1, 2025)};
         for (std::int64_t crz = 1; crz <= 3; ++crz) {
             ASSERT_TRUE(
-                store_->appendFiscalMemory({crz, crz * 10, days[crz - 1], 100, 0, 0, 0, 100, 100 * crz}));
+                store_->appendFiscalMemory({crz, crz * 10, days[crz - 1], 100, 0, 0, 0, 100, 100 * crz}, {}));
         }
         for (std::int64_t coo = 1; coo <= kJournalEntries; ++coo) {
-            ASSERT_TRUE(store_->appendJournal(coo, 0, days[0], "DOC " + std::to_string(coo)));
+            const std::int64_t id = store_->issueDocument({IssuedKind::Receipt, coo, 1, 20250110, days[0]});
+            ASSERT_NE(id, 0);
+            ASSERT_TRUE(store_->appendJournal(coo, id, days[0], "DOC " + std::to_string(coo)));
         }
         ASSERT_TRUE(store_->commit());
     }

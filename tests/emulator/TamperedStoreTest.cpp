@@ -109,6 +109,8 @@ const Tampering kTamperings[] = {
      "flag day.open holds 'x'"},
     {"open_document_unknown", "UPDATE device SET value = 5 WHERE key = 'document'",
      "value document holds '5'"},
+    {"slot_naming_no_document", "UPDATE device SET value = 999 WHERE key = 'slot.closed_receipt'",
+     "slot.closed_receipt names no document"},
 };
 
 TEST_F(TamperedStoreTest, AStoreThatDoesNotHoldTogetherIsRefusedWithItsReasonAndLeftAsItWas) {

@@ -143,6 +143,18 @@ TEST_F(ToolTest, SettersConfirmAndEmptyStationsSaySo) {
     EXPECT_NE(run("files").output.find("(no files yet in "), std::string::npos);
 }
 
+// The journal document by document, each under its kind as the store keeps it.
+TEST_F(ToolTest, JournalShowsEachDocumentUnderItsKind) {
+    closedReceiptPaidWith(u"1");
+    const std::string whole = run("journal").output;
+    EXPECT_EQ(whole.rfind("==== Abertura do dia 16/12/2025 14:03:07\n", 0), 0u) << whole;
+    const auto receipt = whole.find("==== COO 000001 Cupom fiscal 16/12/2025 14:03:07\n");
+    ASSERT_NE(receipt, std::string::npos) << whole;
+    EXPECT_NE(whole.find("Produto XYZ", receipt), std::string::npos);
+    EXPECT_EQ(run("journal 1").output, whole.substr(receipt));
+    EXPECT_EQ(run("journal 2").output, "(no journal entry for that COO)\n");
+}
+
 TEST_F(ToolTest, FilesListsWhatThePrinterWrote) {
     openPortAndDay();
     ASSERT_EQ(ZAVRO_RelatorioFiscal_Salvar_LeituraX(u"c:\\temp\\x.txt"), 0);

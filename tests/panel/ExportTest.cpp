@@ -11,13 +11,14 @@
 
 namespace {
 
-const QStringList kReceipt{QString(48, u'='),
-                           QStringLiteral("            LOJA DE TESTE"),
-                           QString(48, u'-'),
-                           QStringLiteral("16/12/2026 10:00:00                 COO:000001"),
-                           QStringLiteral("                  CUPOM FISCAL"),
-                           QString(48, u'='),
-                           QString()};
+const roll::Strip kReceipt{{QString(48, u'='), QStringLiteral("            LOJA DE TESTE"), QString(48, u'-'),
+                            QStringLiteral("16/12/2026 10:00:00                 COO:000001"),
+                            QStringLiteral("                  CUPOM FISCAL"), QString(48, u'='), QString()},
+                           {6}};
+
+roll::Strip oneLine(const QString& line) {
+    return {{line}, {}};
+}
 
 QByteArray fileBytes(const QString& name) {
     QFile file(name);
@@ -71,15 +72,16 @@ TEST(ExportTest, PngIsTheStripWithTheDocumentsFirstLineOnTopAndItsName) {
     QImage saved(file);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.width(), roll::paperWidth(roll::font()));
-    EXPECT_EQ(saved.height(), 2 * roll::kPaperMargin + kReceipt.size() * roll::lineHeight());
+    EXPECT_EQ(saved.height(), 2 * roll::kPaperMargin + kReceipt.lines.size() * roll::lineHeight());
     EXPECT_EQ(saved.text(QStringLiteral("Title")), kTitle);
 
     // The first line's band is exactly that line drawn alone, and it is not blank.
     const QRect band(0, 0, saved.width(), roll::kPaperMargin + roll::lineHeight());
-    const QImage alone = roll::picture({kReceipt.first()}).copy(band).convertToFormat(QImage::Format_RGB32);
+    const QImage alone =
+        roll::picture(oneLine(kReceipt.lines.first())).copy(band).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved.copy(band).convertToFormat(QImage::Format_RGB32), alone);
-    EXPECT_NE(alone, roll::picture({QString()}).copy(band).convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(saved.copy(band), roll::picture({kReceipt[1]}).copy(band));
+    EXPECT_NE(alone, roll::picture(oneLine(QString())).copy(band).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(saved.copy(band), roll::picture(oneLine(kReceipt.lines[1])).copy(band));
 }
 
 TEST(ExportTest, PdfIsOneRollWidePageForADocumentAndNamesIt) {
@@ -92,16 +94,16 @@ TEST(ExportTest, PdfIsOneRollWidePageForADocumentAndNamesIt) {
     const QList<QSizeF> pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_NEAR(pages[0].width(), roll::kRollWidthMm * kPointsPerMm, 1.0);
-    const double stripHeight = 2 * roll::kPaperMargin + kReceipt.size() * roll::lineHeight();
+    const double stripHeight = 2 * roll::kPaperMargin + kReceipt.lines.size() * roll::lineHeight();
     EXPECT_NEAR(pages[0].height() / pages[0].width(), stripHeight / roll::paperWidth(roll::font()), 0.01);
 }
 
 TEST(ExportTest, LongDayGoesOnSeveralPages) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("dia.pdf"));
-    QStringList day;
+    roll::Strip day;
     for (int i = 0; i < 2 * roll::kLinesPerPdfPage + 10; ++i) {
-        day.append(QStringLiteral("linha %1").arg(i));
+        day.addDocument(QStringLiteral("linha %1").arg(i));
     }
     ASSERT_TRUE(roll::savePdf(day, file, QStringLiteral("Dia 16/12/2026")));
     const QList<QSizeF> pages = pdfPages(fileBytes(file));
@@ -112,4 +114,27 @@ TEST(ExportTest, LongDayGoesOnSeveralPages) {
 TEST(ExportTest, UnwritableFileIsReported) {
     EXPECT_FALSE(roll::savePng(kReceipt, QStringLiteral("/nonexistent-folder/x.png"), kTitle));
     EXPECT_FALSE(roll::savePdf(kReceipt, QStringLiteral("/nonexistent-folder/x.pdf"), kTitle));
+}
+
+// A cut line is drawn under each line that ends a document, and nowhere else, whatever the lines say:
+// a document may print the footer's words and a rule of its own.
+TEST(ExportTest, CutLinesFallWhereDocumentsEndOnly) {
+    roll::Strip strip;
+    strip.addDocument(QStringLiteral("RELATORIO\nZAVRO EMULADOR               16/12/2025 14:03:07\n") +
+                      QString(48, u'=') + QStringLiteral("\nmais uma linha\n\n"));
+    strip.addDocument(QStringLiteral("LEITURA X\n\n"));
+    ASSERT_EQ(strip.documentEnds, QList<qsizetype>({4, 6}));
+    const QImage image = roll::picture(strip).convertToFormat(QImage::Format_RGB32);
+    QList<int> cutRows;
+    for (int y = 0; y < image.height(); ++y) {
+        int dashes = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dashes += image.pixel(x, y) == roll::kCutLine.rgb() ? 1 : 0;
+        }
+        if (dashes > image.width() / 4) {
+            cutRows.append(y);
+        }
+    }
+    EXPECT_EQ(cutRows, QList<int>({roll::kPaperMargin + 5 * roll::lineHeight(),
+                                   roll::kPaperMargin + 7 * roll::lineHeight()}));
 }

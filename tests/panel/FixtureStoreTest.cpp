@@ -23,6 +23,8 @@ using namespace zavro::emu;
 
 namespace {
 
+constexpr std::int64_t kMovementDate = 20251216;
+
 // A document's first piece as the printer prints it: rule, date and COO, title, rule.
 std::string header(std::int64_t coo, const std::string& title) {
     return std::string(48, '=') +
@@ -40,9 +42,10 @@ class FixtureStore {
     void reductions(std::int64_t count) {
         ASSERT_TRUE(store_ && store_->begin());
         for (std::int64_t crz = 1; crz <= count; ++crz) {
-            ASSERT_TRUE(store_->appendFiscalMemory({crz, crz * 10, std::time_t{1700000000} + crz * 86400,
-                                                    123456 * crz, 100, 200, 300,
-                                                    123456 * crz - 100 - 200 + 300, 999999999 * crz}));
+            ASSERT_TRUE(store_->appendFiscalMemory(
+                {crz, crz * 10, std::time_t{1700000000} + crz * 86400, 123456 * crz, 100, 200, 300,
+                 123456 * crz - 100 - 200 + 300, 999999999 * crz},
+                {}));
         }
         countersInStep([count](Counters& c) {
             c.crz = count;
@@ -50,13 +53,16 @@ class FixtureStore {
         });
         ASSERT_TRUE(store_->commit());
     }
-    // Each document in two pieces, as a receipt grows call by call.
+    // Receipts of R$ 3,50 on 16/12/2025, each in two pieces, as a receipt grows call by call.
     void documents(std::int64_t firstCoo, std::int64_t count) {
         ASSERT_TRUE(store_ && store_->begin());
         for (std::int64_t coo = firstCoo; coo < firstCoo + count; ++coo) {
-            ASSERT_TRUE(store_->appendJournal(coo, 0, 1765879200 + coo, header(coo, "CUPOM FISCAL")));
-            ASSERT_TRUE(
-                store_->appendJournal(coo, 0, 1765879200 + coo, "item " + std::to_string(coo) + "\n"));
+            const std::time_t at = 1765879200 + coo;
+            const std::int64_t id = store_->issueDocument({IssuedKind::Receipt, coo, 1, kMovementDate, at});
+            ASSERT_NE(id, 0);
+            ASSERT_TRUE(store_->appendJournal(coo, id, at, header(coo, "CUPOM FISCAL")));
+            ASSERT_TRUE(store_->appendJournal(coo, id, at, "item " + std::to_string(coo) + "\n"));
+            ASSERT_TRUE(store_->closeDocument(id, {at, 350}));
         }
         countersInStep([last = firstCoo + count - 1](Counters& c) { c.coo = last; });
         ASSERT_TRUE(store_->commit());
@@ -105,8 +111,8 @@ TEST_F(PanelTest, JournalListsDocumentsByCooAndOpensTheirText) {
     auto* list = find<QListView>("journalList");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->model()->rowCount(), 3);
-    EXPECT_TRUE(list->model()->index(1, 0).data().toString().startsWith(u"COO 000002"));
-    EXPECT_TRUE(list->model()->index(1, 0).data().toString().endsWith(u"Cupom fiscal"));
+    EXPECT_EQ(list->model()->index(1, 0).data().toString(),
+              QStringLiteral("COO 000002  16/12/2025  Cupom fiscal  R$ 3,50"));
     list->setCurrentIndex(list->model()->index(1, 0));
     EXPECT_EQ(find<QPlainTextEdit>("journalText")->toPlainText(),
               QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
@@ -127,7 +133,7 @@ TEST_F(PanelTest, JournalLoadsPagesOnDemandAndFollowsNewDocuments) {
     }
     store.documents(451, 2);
     ASSERT_TRUE(waitFor([&] { return model.rowCount() == 452; }));
-    EXPECT_EQ(model.document(451)->title, "CUPOM FISCAL");
+    EXPECT_EQ(model.document(451)->kind, IssuedKind::Receipt);
 }
 
 // Pages of the list are loaded as it scrolls, yet the newest document is one key away, and any
@@ -158,7 +164,7 @@ TEST_F(PanelTest, EndReachesTheNewestDocumentAndATypedCooItsDocument) {
     ASSERT_EQ(model.rowCount(), kDocuments);
     for (int row = 0; row < model.rowCount(); ++row) {
         ASSERT_EQ(model.document(row)->coo, row + 1);
-        ASSERT_EQ(model.document(row)->title, "CUPOM FISCAL");
+        ASSERT_EQ(model.document(row)->kind, IssuedKind::Receipt);
     }
     QTest::keyClick(list, Qt::Key_Home);
     EXPECT_EQ(chosenCoo(), QStringLiteral("COO 000001"));
@@ -199,8 +205,8 @@ TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
     };
     auto* list = find<QListView>("journalList");
     list->setCurrentIndex(list->model()->index(1, 0));
-    // The documents' day as the panel's clock reads their time (the fixture's is 16/12).
-    const QDate day = QDateTime::fromSecsSinceEpoch(1765879200 + 2).date();
+    // The documents' day as their rows date them.
+    const QDate day(2025, 12, 16);
     const auto folder = [](QStandardPaths::StandardLocation where) {
         return QStandardPaths::writableLocation(where) + u'/';
     };
@@ -210,8 +216,8 @@ TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
     EXPECT_EQ(asked, folder(QStandardPaths::PicturesLocation) + QStringLiteral("Cupom fiscal COO 000002 - ") +
                          day.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".png"));
     const QImage document(saved);
-    const QStringList documentLines =
-        roll::linesOf(QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
+    roll::Strip documentLines;
+    documentLines.addDocument(QString::fromStdString(header(2, "CUPOM FISCAL") + "item 2\n"));
     EXPECT_EQ(document.size(), roll::picture(documentLines).size());
     EXPECT_EQ(document.text(QStringLiteral("Title")),
               QStringLiteral("Cupom fiscal COO 000002, ") + day.toString(QStringLiteral("dd/MM/yyyy")));
@@ -223,7 +229,8 @@ TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
     EXPECT_EQ(QImage(saved).text(QStringLiteral("Title")),
               QStringLiteral("Dia ") + day.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(QImage(saved).size(), roll::picture(page.dayLines()).size());
-    EXPECT_EQ(page.dayLines().size(), 3 * documentLines.size());
+    EXPECT_EQ(page.dayLines().lines.size(), 3 * documentLines.lines.size());
+    EXPECT_EQ(page.dayLines().documentEnds.size(), 3);
 
     find<QPushButton>("exportDayPdf")->click();
     EXPECT_EQ(asked, folder(QStandardPaths::DocumentsLocation) + QStringLiteral("Dia ") +

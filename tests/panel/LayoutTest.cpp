@@ -72,7 +72,7 @@ TEST_P(JournalLayoutTest, ShowsFortyEightColumnsAndWholeKinds) {
                             QStringLiteral("Leitura X")};
     for (int row = 0; row < 3; ++row) {
         const QString text = list->model()->index(row, 0).data().toString();
-        EXPECT_TRUE(text.endsWith(kinds[row])) << qPrintable(text);
+        EXPECT_TRUE(text.contains(kinds[row])) << qPrintable(text);
         EXPECT_LE(list->visualRect(list->model()->index(row, 0)).left() +
                       list->fontMetrics().horizontalAdvance(text),
                   list->viewport()->width())

@@ -63,22 +63,30 @@ TEST_F(PanelTest, RollShowsWhatTheLibraryPrintsAndReadersReachIt) {
         << qPrintable(document->text());
     EXPECT_TRUE(find<QLabel>("portHolder")->text().endsWith(QStringLiteral("(processo %1)").arg(::getpid())));
 
-    // Closed, the receipt gets its cut line: one document ends, right at its closing rule.
+    // Open, the receipt has no cut line yet: only the day's opening, a document of its own, has one.
+    const QTextDocument* text = find<QPlainTextEdit>("rollText")->document();
+    const auto cutLines = [text] {
+        QList<int> ends;
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            if (block.userState() == 1) {
+                ends.append(block.blockNumber());
+            }
+        }
+        return ends;
+    };
+    ASSERT_EQ(cutLines().size(), 1);
+    const int openingEnd = cutLines().first();
+    EXPECT_TRUE(text->findBlockByNumber(openingEnd).text().isEmpty());             // its spacing is its own
+    EXPECT_EQ(text->findBlockByNumber(openingEnd + 1).text(), QString(48, u'='));  // the receipt's first line
+
+    // Closed, the receipt gets its cut line, under its last line.
     Buffer subtotal(20);
     ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(subtotal.data()), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"500", 2, u"", u""), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
-    ASSERT_TRUE(waitFor([&] { return rollText() + u'\n' == tapeOf(folder_); }));
-    QList<int> ends;
-    const QTextDocument* text = find<QPlainTextEdit>("rollText")->document();
-    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
-        if (block.userState() == 1) {
-            ends.append(block.blockNumber());
-        }
-    }
-    ASSERT_EQ(ends.size(), 1);
-    EXPECT_EQ(text->findBlockByNumber(ends[0]).text(), QString(48, u'='));
-    EXPECT_TRUE(text->findBlockByNumber(ends[0] - 1).text().startsWith(u"ZAVRO EMULADOR"));
+    ASSERT_TRUE(waitFor([&] { return cutLines().size() == 2; })) << qPrintable(rollText());
+    EXPECT_EQ(rollText() + u'\n', tapeOf(folder_));
+    EXPECT_EQ(cutLines(), QList<int>({openingEnd, text->blockCount() - 1}));
 }
 
 TEST_F(PanelTest, OpenedLaterTheRollShowsWhatWasAlreadyPrinted) {
@@ -88,12 +96,12 @@ TEST_F(PanelTest, OpenedLaterTheRollShowsWhatWasAlreadyPrinted) {
     openWindow();
     EXPECT_EQ(rollText() + u'\n', tapeOf(folder_));
     EXPECT_EQ(find<QLabel>("counterCOO")->text(), QStringLiteral("000001"));
-    // The day's opening is a piece of its own, under the COO before the receipt's.
+    // The day's opening is a document of its own, without a COO.
     JournalModel& journal = window_->journalPage().model();
     ASSERT_EQ(journal.rowCount(), 2);
-    EXPECT_EQ(journal.document(0)->title, "ABERTURA DO DIA");
+    EXPECT_EQ(journal.document(0)->kind, zavro::emu::IssuedKind::DayOpening);
     EXPECT_EQ(journal.document(1)->coo, 1);
-    EXPECT_EQ(journal.document(1)->title, "CUPOM FISCAL");
+    EXPECT_EQ(journal.document(1)->kind, zavro::emu::IssuedKind::Receipt);
 }
 
 struct ToggleCase {

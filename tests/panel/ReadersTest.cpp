@@ -1,11 +1,10 @@
-// What the panel reads without a window: the tape's new lines, where documents end, who holds the port.
+// What the panel reads without a window: the tape's new lines and where they end, who holds the port.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DocumentBreaks.h"
 #include "PortHolder.h"
 #include "PortLock.h"
 #include "TapeFollower.h"
@@ -20,53 +19,62 @@ void write(const QString& file, const QByteArray& bytes, QIODevice::OpenMode mod
 
 }  // namespace
 
-TEST(TapeFollowerTest, ReadsOnlyWhatIsNewAndWholeLines) {
+TEST(TapeFollowerTest, ReadsOnlyWhatIsNewAndWholeLinesWithWhereEachEnds) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tape.txt"));
     TapeFollower follower(file);
     EXPECT_TRUE(follower.read().lines.isEmpty());  // no roll yet
 
     write(file, "um\ndois\ntr");
-    EXPECT_EQ(follower.read().lines, QStringList({"um", "dois"}));
+    TapeFollower::News news = follower.read();
+    EXPECT_EQ(news.lines, QStringList({"um", "dois"}));
+    EXPECT_EQ(news.start, 0);
+    EXPECT_EQ(news.lineEnds, QList<qint64>({3, 8}));
     EXPECT_TRUE(follower.read().lines.isEmpty());
     write(file, "ês\n");
-    EXPECT_EQ(follower.read().lines, QStringList({"três"}));  // a character split across writes
+    news = follower.read();
+    EXPECT_EQ(news.lines, QStringList({"três"}));  // a character split across writes
+    EXPECT_EQ(news.start, 8);
+    EXPECT_EQ(news.lineEnds, QList<qint64>({14}));  // bytes, not characters
 
     write(file, "x\n", QIODevice::Truncate);  // a factory reset starts a new roll
-    const TapeFollower::News news = follower.read();
+    news = follower.read();
     EXPECT_TRUE(news.restarted);
     EXPECT_EQ(news.lines, QStringList({"x"}));
+    EXPECT_EQ(news.lineEnds, QList<qint64>({2}));
 }
 
-TEST(TapeFollowerTest, LongRollStartsAtADocumentNearItsEnd) {
+// A long roll starts where the journal says a document starts, whatever the text looks like there;
+// without an answer, at the first whole line of its tail.
+TEST(TapeFollowerTest, LongRollStartsWhereTheJournalSaysADocumentStarts) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tape.txt"));
     const QByteArray rule(48, '=');
-    QByteArray document = rule + "\nCUPOM\n" + rule + "\n\n";
+    // Rules inside a document, as a report's own lines may print them.
+    const QByteArray document = rule + "\n\n" + rule + "\nCUPOM\n" + rule + "\n\n";
     QByteArray roll;
     for (int i = 0; i < 100; ++i) {
         roll += document;
     }
     write(file, roll);
-    TapeFollower follower(file, 10 * document.size() + 5);
-    const QStringList lines = follower.read().lines;
-    ASSERT_EQ(lines.size(), 10 * 4);
-    EXPECT_EQ(lines.first(), QString::fromLatin1(rule));
-}
+    const qint64 tail = 10 * document.size() + 5;
+    const qint64 tailStart = roll.size() - tail;
+    const qint64 nextDocument = (tailStart / document.size() + 1) * document.size();
+    qint64 askedFrom = -1;
+    TapeFollower follower(file, tail);
+    const TapeFollower::News news = follower.read([&](qint64 from) -> std::optional<qint64> {
+        askedFrom = from;
+        return nextDocument;
+    });
+    EXPECT_EQ(askedFrom, tailStart);
+    EXPECT_EQ(news.start, nextDocument);
+    ASSERT_EQ(news.lines.size(), 10 * 6);  // the last ten documents
+    EXPECT_EQ(news.lines.first(), QString::fromLatin1(rule));
+    EXPECT_EQ(news.lines[2], QString::fromLatin1(rule));
 
-TEST(DocumentBreaksTest, TheRuleUnderTheFooterClosesTheDocument) {
-    DocumentBreaks breaks;
-    const QString rule(48, u'=');
-    const QString footer = QStringLiteral("ZAVRO EMULADOR               16/12/2026 10:00:00");
-    // A caller's own line of '=' inside a report, and a rule opening a document, close nothing.
-    const QStringList lines{rule, "CUPOM", footer, rule, "", rule, rule, "X", footer, rule};
-    QList<int> closing;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (breaks.closesDocument(lines[i])) {
-            closing.append(i);
-        }
-    }
-    EXPECT_EQ(closing, QList<int>({3, 9}));
+    TapeFollower unanswered(file, tail);
+    const TapeFollower::News fromALine = unanswered.read([](qint64) { return std::nullopt; });
+    EXPECT_EQ(fromALine.start, roll.indexOf('\n', tailStart) + 1);
 }
 
 TEST(PortHolderTest, ReadsTheKernelsLockLines) {

@@ -55,7 +55,11 @@ void makePrinter(const std::filesystem::path& folder, bool coverOpen, int docume
     Store& store = printer->store();
     ASSERT_TRUE(store.begin());
     for (int coo = 1; coo <= documents; ++coo) {
-        ASSERT_TRUE(store.appendJournal(coo, 0, 1765879200 + coo, "LEITURA X " + std::to_string(coo) + "\n"));
+        const std::time_t at = 1765879200 + coo;
+        const std::int64_t id = store.issueDocument({IssuedKind::XReading, coo, 1, 20251216, at});
+        ASSERT_NE(id, 0);
+        ASSERT_TRUE(store.appendJournal(coo, id, at, "LEITURA X " + std::to_string(coo) + "\n"));
+        ASSERT_TRUE(store.closeDocument(id, {at}));
     }
     // The COO follows the journal, as the printer keeps it: a store where they disagree is refused.
     DeviceState state;

@@ -96,6 +96,15 @@ std::string recordsDisagree(sqlite3* db) {
     return {};
 }
 
+// Each slot names a document the store holds: the open and the last closed receipts are read from
+// there.
+std::string documentsDisagree(sqlite3* db) {
+    const std::string lost = singleText(db,
+                                        "SELECT key FROM device WHERE key LIKE 'slot.%' AND value <> 0 AND "
+                                        "value NOT IN (SELECT id FROM documents)");
+    return lost.empty() ? lost : "the " + lost + " names no document";
+}
+
 bool knownDocument(std::int64_t value) {
     if (value < 0 || value > 0xFF) {
         return false;
@@ -147,7 +156,7 @@ std::string firstInconsistency(sqlite3* db) {
     if (std::string fault = missingObject(db); !fault.empty()) {
         return fault;
     }
-    for (auto check : {badCounter, recordsDisagree}) {
+    for (auto check : {badCounter, recordsDisagree, documentsDisagree}) {
         if (std::string fault = check(db); !fault.empty()) {
             return fault;
         }

@@ -1,0 +1,124 @@
+// The journal's reader takes documents, kinds and dates from the ledger's rows and the entries that
+// name them, never from the printed text: a report that prints a footer's words and a rule is one
+// document, and where documents end on the tape is where the journal says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Device.h"
+#include "InterfaceFixture.h"
+#include "JournalReader.h"
+#include "TwoDaysOfDocuments.h"
+
+namespace zavro::emu {
+namespace {
+
+class JournalReaderTest : public InterfaceTest {
+  protected:
+    std::unique_ptr<JournalReader> reader() {
+        std::string error;
+        auto opened = JournalReader::open(folder_.path() / kStoreFileName, error);
+        EXPECT_TRUE(opened) << error;
+        return opened;
+    }
+};
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+struct Row {
+    IssuedKind kind;
+    std::int64_t coo;
+    std::int64_t movementDate;
+    std::int64_t totalCents;
+};
+
+const std::vector<Row> kTwoDays{
+    {IssuedKind::DayOpening, 0, 20251216, 0}, {IssuedKind::Receipt, 1, 20251216, 350},
+    {IssuedKind::XReading, 2, 20251216, 0},   {IssuedKind::ManagementReport, 3, 20251216, 0},
+    {IssuedKind::ZReduction, 4, 20251216, 0}, {IssuedKind::DayOpening, 0, 20251217, 0},
+    {IssuedKind::XReading, 5, 20251217, 0},
+};
+
+TEST_F(JournalReaderTest, EachDocumentOnceWithItsRowsKindCooDateAndTotal) {
+    printTwoDays();
+    auto journal = reader();
+    ASSERT_TRUE(journal);
+    const std::vector<JournalDocument> documents = journal->documentsAfter(0, 100);
+    ASSERT_EQ(documents.size(), kTwoDays.size());
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        EXPECT_EQ(documents[i].kind, kTwoDays[i].kind) << i;
+        EXPECT_EQ(documents[i].coo, kTwoDays[i].coo) << i;
+        EXPECT_EQ(documents[i].movementDate, kTwoDays[i].movementDate) << i;
+        EXPECT_EQ(documents[i].totalCents, kTwoDays[i].totalCents) << i;
+        EXPECT_EQ(documents[i].firstEntryId, i == 0 ? 1 : documents[i - 1].lastEntryId + 1) << i;
+    }
+    // The report printed its footer's last line and a rule among its lines, as its end prints them,
+    // and is still one document.
+    const std::string report = journal->text(documents[3]);
+    EXPECT_EQ(countOf(report, kFakeFooter + "\n" + std::string(48, '=') + "\n"), 2u) << report;
+    EXPECT_NE(report.find("depois da regra"), std::string::npos);
+    EXPECT_EQ(journal->printed(3).size(), 1u);
+    EXPECT_EQ(journal->printed(3).front().text, report);
+    EXPECT_EQ(journal->firstEntryOfCoo(3), documents[3].firstEntryId);
+    EXPECT_EQ(journal->firstEntryOfCoo(6), 0);
+
+    // Backwards, the same documents; a day is its own documents, the second day's opening included.
+    const auto lastThree = journal->documentsBefore(journal->lastEntryId() + 1, 3);
+    ASSERT_EQ(lastThree.size(), 3u);
+    EXPECT_EQ(lastThree.front().firstEntryId, documents[4].firstEntryId);
+    EXPECT_EQ(lastThree.back().lastEntryId, documents[6].lastEntryId);
+    const auto dayTwo = journal->sameDay(documents[6]);
+    ASSERT_EQ(dayTwo.size(), 2u);
+    EXPECT_EQ(dayTwo[0].document.kind, IssuedKind::DayOpening);
+    EXPECT_EQ(dayTwo[1].document.coo, 5);
+    EXPECT_EQ(journal->sameDay(documents[1]).size(), 5u);
+}
+
+// The tape is the journal's text in order, so every document ends where its last entry does; an
+// open document has no end yet, and past the journal's last entry nothing is known.
+TEST_F(JournalReaderTest, DocumentEndsOnTheTapeAreWhereTheJournalSaysAndNoWhereElse) {
+    printTwoDays();
+    auto journal = reader();
+    ASSERT_TRUE(journal);
+    std::vector<std::int64_t> expected;
+    std::string printed;
+    for (const auto& document : journal->printed()) {
+        printed += document.text;
+        expected.push_back(static_cast<std::int64_t>(printed.size()));
+    }
+    ASSERT_EQ(readFile("tape.txt"), printed);
+    const auto tapeLength = static_cast<std::int64_t>(printed.size());
+    TapeCuts cuts = journal->documentEnds(0, tapeLength + 100);
+    EXPECT_EQ(cuts.ends, expected);
+    EXPECT_EQ(cuts.knownUpTo, tapeLength);
+    // Asked a piece at a time, from where the last answer stopped, the same ends.
+    std::vector<std::int64_t> inSteps;
+    for (std::int64_t from = 0; from < tapeLength;) {
+        cuts = journal->documentEnds(from, std::min(from + 97, tapeLength));
+        inSteps.insert(inSteps.end(), cuts.ends.begin(), cuts.ends.end());
+        from = cuts.knownUpTo;
+    }
+    EXPECT_EQ(inSteps, expected);
+    EXPECT_EQ(journal->documentStart(expected[2] - 1), expected[2]);
+    EXPECT_EQ(journal->documentStart(expected[2]), expected[2]);
+    EXPECT_FALSE(journal->documentStart(tapeLength + 1));
+
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    const auto longer = static_cast<std::int64_t>(readFile("tape.txt").size());
+    cuts = journal->documentEnds(tapeLength, longer);
+    EXPECT_TRUE(cuts.ends.empty());  // the receipt is still open
+    EXPECT_EQ(cuts.knownUpTo, longer);
+    EXPECT_EQ(journal->documentStart(tapeLength), tapeLength);
+}
+
+}  // namespace
+}  // namespace zavro::emu

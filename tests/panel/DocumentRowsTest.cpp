@@ -1,0 +1,106 @@
+// The journal's list and the roll take documents from the ledger's rows: a report that prints the
+// footer's last line and a rule is one document with one cut line, each day's opening is its own
+// entry, dated by its day, and a day's export holds that day's documents only.
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "Device.h"
+#include "DeviceInstance.h"
+#include "InterfaceFixture.h"
+#include "JournalPage.h"
+#include "JournalReader.h"
+#include "PanelFixture.h"
+#include "RollPicture.h"
+#include "TwoDaysOfDocuments.h"
+
+namespace {
+
+// The printer's clock at the tests' own time, so the two days fall on known dates.
+class DocumentRowsTest : public PanelTest {
+  protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        testClockTime() = testClockStart();
+        zavro::emu::exports::useClock([] { return testClockTime(); });
+    }
+    void TearDown() override {
+        PanelTest::TearDown();
+        zavro::emu::exports::useClock(zavro::emu::systemClock());
+    }
+
+    QStringList listed() {
+        QStringList rows;
+        auto* list = find<QListView>("journalList");
+        for (int row = 0; list != nullptr && row < list->model()->rowCount(); ++row) {
+            rows.append(list->model()->index(row, 0).data().toString());
+        }
+        return rows;
+    }
+};
+
+const QString kNoCoo(6, QChar(u'\u2007'));
+
+TEST_F(DocumentRowsTest, ListShowsEachDocumentOnceWithKindCooDateAndTotal) {
+    printTwoDays();
+    openWindow();
+    EXPECT_EQ(listed(), QStringList({
+                            QStringLiteral("COO %1  16/12/2025  Abertura do dia").arg(kNoCoo),
+                            QStringLiteral("COO 000001  16/12/2025  Cupom fiscal  R$ 3,50"),
+                            QStringLiteral("COO 000002  16/12/2025  Leitura X"),
+                            QStringLiteral("COO 000003  16/12/2025  Relatório gerencial"),
+                            QStringLiteral("COO 000004  16/12/2025  Redução Z"),
+                            QStringLiteral("COO %1  17/12/2025  Abertura do dia").arg(kNoCoo),
+                            QStringLiteral("COO 000005  17/12/2025  Leitura X"),
+                        }));
+    // The report, found by its COO, shows all it printed: its own footer-like line and rule too.
+    ASSERT_TRUE(window_->journalPage().chooseCoo(3));
+    const QString report = find<QPlainTextEdit>("journalText")->toPlainText();
+    EXPECT_TRUE(report.contains(QString::fromStdString(kFakeFooter) + u'\n' + QString(48, u'=') +
+                                QStringLiteral("\ndepois da regra")))
+        << qPrintable(report);
+    EXPECT_EQ(report.count(QString::fromStdString(kFakeFooter) + u'\n' + QString(48, u'=') + u'\n'), 2);
+
+    // The second day's export: its opening and its X reading, each ended by a cut.
+    ASSERT_TRUE(window_->journalPage().chooseNewest());
+    const roll::Strip day = window_->journalPage().dayLines();
+    EXPECT_EQ(day.documentEnds.size(), 2);
+    EXPECT_TRUE(day.lines[1].startsWith(u"ABERTURA DO DIA")) << qPrintable(day.lines.join(u'\n'));
+    EXPECT_EQ(day.documentEnds.last(), day.lines.size() - 1);
+}
+
+TEST_F(DocumentRowsTest, RollCutsOnlyWhereDocumentsEnd) {
+    printTwoDays();
+    openWindow();
+    const QTextDocument* roll = find<QPlainTextEdit>("rollText")->document();
+    QList<int> cuts;
+    for (QTextBlock block = roll->begin(); block.isValid(); block = block.next()) {
+        if (block.userState() == 1) {
+            cuts.append(block.blockNumber());
+        }
+    }
+    // Under each document's last line, counted from the journal's own texts.
+    std::string error;
+    const auto journal = zavro::emu::JournalReader::open(folder_.path() / zavro::emu::kStoreFileName, error);
+    ASSERT_TRUE(journal) << error;
+    QList<int> ends;
+    int lines = 0;
+    for (const auto& printed : journal->printed()) {
+        lines += static_cast<int>(roll::linesOf(QString::fromStdString(printed.text)).size());
+        ends.append(lines - 1);
+    }
+    ASSERT_EQ(ends.size(), 7);
+    EXPECT_EQ(cuts, ends);
+    // None under the footer's line and the rule the report printed among its own lines.
+    QTextBlock fakeFooter = roll->begin();
+    while (fakeFooter.isValid() && fakeFooter.next().next().text() != QStringLiteral("depois da regra")) {
+        fakeFooter = fakeFooter.next();
+    }
+    ASSERT_TRUE(fakeFooter.isValid());
+    EXPECT_EQ(fakeFooter.text(), QString::fromStdString(kFakeFooter));
+    EXPECT_EQ(fakeFooter.next().text(), QString(48, u'='));
+    EXPECT_FALSE(cuts.contains(fakeFooter.blockNumber()) || cuts.contains(fakeFooter.next().blockNumber()));
+}
+
+}  // namespace
