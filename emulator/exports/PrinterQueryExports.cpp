@@ -9,6 +9,7 @@
 #include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "ExecutionStatusTable.h"
+#include "PrinterIdentity.h"
 #include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
 #include "Utf16.h"
@@ -18,9 +19,6 @@ using namespace zavro::emu::exports;
 
 namespace {
 
-constexpr const char* kUserData = "CNPJ:00000000000100 IE:000000000000 USUARIO:01";
-constexpr const char* kPrinterData = "MARCA:ZAVRO MODELO:EMU-1 FIRMWARE:01.00.00 SERIE:ZV0000000000000000001";
-constexpr const char* kLibraryVersion = "01.00.00";
 constexpr const char* kDecimals = "3,3";  // quantity, unit price
 constexpr const char* kLineBreak = "\r\n";
 
@@ -67,11 +65,17 @@ std::optional<std::uint16_t> hexCode(const std::string& text) {
 extern "C" {
 
 int32_t ZAVRO_Obter_Dados_Usuario(char16_t* out) {
-    return answerQuery(out, 1, [](const DeviceState&) { return std::string(kUserData); });
+    return answerQuery(out, 1, [](const DeviceState&) {
+        return std::string("CNPJ:") + identity::kUserCnpj + " IE:" + identity::kUserStateRegistration +
+               " USUARIO:" + zeroPadded(identity::kUserNumber, 2);
+    });
 }
 
 int32_t ZAVRO_Obter_Dados_Impressora(char16_t* out) {
-    return answerQuery(out, 1, [](const DeviceState&) { return std::string(kPrinterData); });
+    return answerQuery(out, 1, [](const DeviceState&) {
+        return std::string("MARCA:") + identity::kBrand + " MODELO:" + identity::kModel +
+               " FIRMWARE:" + identity::kFirmware + " SERIE:" + identity::kSerial;
+    });
 }
 
 int32_t ZAVRO_Obter_Cliche_Usuario(char16_t* out) {
@@ -118,7 +122,7 @@ int32_t ZAVRO_Obter_Mensagem_Erro(const char16_t* code, char16_t* out) {
 }
 
 int32_t ZAVRO_Obter_Versao_DLL(char16_t* out) {
-    return answerLocally(out, 1, kLibraryVersion);
+    return answerLocally(out, 1, identity::kLibraryVersion);
 }
 
 }  // extern "C"

@@ -1,12 +1,11 @@
 #include "PanelWindow.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 
+#include "FiscalMemoryPage.h"
 #include "JournalPage.h"
 #include "RollStyle.h"
 #include "RollView.h"
@@ -24,7 +23,7 @@ PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
     statusScroll->setWidget(status_);
     statusScroll->setWidgetResizable(true);
     tabs->addTab(statusScroll, QStringLiteral("Estado"));
-    tabs->addTab(buildFiscalMemory(), QStringLiteral("Memória fiscal"));
+    tabs->addTab(new FiscalMemoryPage(source_), QStringLiteral("Memória fiscal"));
     journal_ = new JournalPage(source_);
     tabs->addTab(journal_, QStringLiteral("Fita-detalhe"));
 
@@ -57,18 +56,4 @@ QWidget* PanelWindow::buildRoll() {
     connect(&source_, &PrinterSource::tapeRestarted, roll_, &RollView::restart);
     connect(&source_, &PrinterSource::documentEnds, roll_, &RollView::markDocumentEnds);
     return background;
-}
-
-QWidget* PanelWindow::buildFiscalMemory() {
-    auto* table = new QTableView;
-    table->setObjectName(QStringLiteral("fiscalMemoryTable"));
-    table->setAccessibleName(QStringLiteral("Memória fiscal"));
-    table->setModel(&fiscalMemory_);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(&source_, &PrinterSource::fiscalMemoryChanged, this,
-            [this] { fiscalMemory_.setRecords(source_.fiscalMemory()); });
-    fiscalMemory_.setRecords(source_.fiscalMemory());
-    return table;
 }

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <filesystem>
 
-#include "FiscalMemoryModel.h"
 #include "PrinterSource.h"
 
 class JournalPage;
@@ -22,10 +21,8 @@ class PanelWindow : public QMainWindow {
 
   private:
     QWidget* buildRoll();
-    QWidget* buildFiscalMemory();
 
     PrinterSource source_;
-    FiscalMemoryModel fiscalMemory_;
     RollView* roll_ = nullptr;
     StatusPage* status_ = nullptr;
     JournalPage* journal_ = nullptr;

@@ -17,6 +17,7 @@
 #include "Device.h"
 #include "DisplayPicture.h"
 #include "JournalReader.h"
+#include "LegalExport.h"
 #include "OutputFolder.h"
 #include "PrinterClock.h"
 #include "StateDirectory.h"
@@ -370,6 +371,9 @@ constexpr std::array kCommands{
     ToolCommand{"display", "display", "o display do cliente, 2 x 20, com o cursor", display},
     ToolCommand{"files", "files", "os arquivos gravados em files/, com seus tamanhos", files},
     ToolCommand{"journal", "journal [COO]", "a fita-detalhe, inteira ou de um COO", journal},
+    ToolCommand{"export", "export --legal FILE [--from YYYY-MM-DD --to YYYY-MM-DD]",
+                "grava a memória no leiaute legal (inteira ou de um período) no arquivo indicado",
+                exportLegal},
     ToolCommand{"slips", "slips", "o que a estação de cheque imprimiu: cheques, versos, autenticações",
                 slips},
     ToolCommand{"reset", "reset --factory", "volta a impressora ao estado de fábrica (exige a opção)", reset},

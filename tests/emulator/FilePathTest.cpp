@@ -137,9 +137,9 @@ TEST_F(FilePathTest, MemoryExportsOfTheMenuWriteTheirFiles) {
     EXPECT_EQ(ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"08012001", u"08012010", 0, 65535, 2, 127, u"c:\\TEMP\\",
                                                 u"C:\\TEMP\\MF.bin", u"C:\\TEMP\\MFD.bin"),
               0);
-    EXPECT_EQ(readFile("files/c/temp/MF.bin").size(), 4u + 16u);  // no reduction in 2001-2010: header only
+    EXPECT_FALSE(fs::exists(folder_.path() / "files/c/temp/MF.bin"));  // nothing in 2001-2010: no file
     EXPECT_EQ(ZAVRO_Separar_AtoCOTEPE(u"c:\\Zavro \\Ato_COTEPE.txt"), 0);
-    EXPECT_NE(readFile("files/c/zavro/Ato_COTEPE.txt").find("\r\nRZ|0001|"), std::string::npos);
+    EXPECT_NE(readFile("files/c/zavro/Ato_COTEPE.txt").find("\r\nE12"), std::string::npos);
     EXPECT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"5", u"2", 2, 65535, 0, 0, u"c:\\saida"), 1);
     EXPECT_EQ(readStatus().execution, 0x0914u);
 }

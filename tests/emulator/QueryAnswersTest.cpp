@@ -39,7 +39,7 @@ const QueryCase kQueries[] = {
     {"change", 14, ZAVRO_Obter_Total_Troco, "00000000001650"},
     {"surcharges", 51, ZAVRO_Obter_Total_Acrescimos, kZero},
     {"printer_data", 110, ZAVRO_Obter_Dados_Impressora,
-     "MARCA:ZAVRO MODELO:EMU-1 FIRMWARE:01.00.00 SERIE:ZV0000000000000000001"},
+     "MARCA:ZAVRO MODELO:EMU-1 FIRMWARE:01.00.00 SERIE:ZV000000000000000001"},
     {"cliche", 160, ZAVRO_Obter_Cliche_Usuario, "ZAVRO EMULADOR LTDA\r\nRua do Teste, 100 - Centro\r\n*"},
     {"day_opened", 15, ZAVRO_Obter_Data_Hora_Jornada, "*"},
     {"ecf_and_store", 10, ZAVRO_Obter_Numero_ECF_Loja, "001/0001"},

@@ -79,12 +79,33 @@ TEST_F(ToolTest, HelpSaysWhatEachCommandDoes) {
 
 TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {
     const fs::path mistyped = folder_.path() / "mistyped";
-    for (const char* look : {"state", "journal", "display", "tape", "slips", "files", "reset --factory"}) {
+    for (const char* look : {"state", "journal", "display", "tape", "slips", "files", "reset --factory",
+                             "export --legal x.txt"}) {
         const ToolRun shown = runTool(folderVariable(mistyped), look);
         EXPECT_EQ(shown.exitCode, 1) << look;
         EXPECT_NE(shown.output.find("does not exist"), std::string::npos) << look << ": " << shown.output;
     }
     EXPECT_FALSE(fs::exists(mistyped));
+}
+
+TEST_F(ToolTest, ExportWritesTheLegalFileTheLibraryWrites) {
+    closedReceiptPaidWith(u"1");
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    ASSERT_EQ(ZAVRO_Separar_AtoCOTEPE(u"legal.txt"), 0);
+    ASSERT_EQ(ZAVRO_Obter_Dados_MF_MFD(u"16122025", u"16122025", 0, 0, 2, 0, u"ato"), 0);
+    const fs::path whole = folder_.path() / "whole.txt";
+    EXPECT_EQ(run("export --legal '" + whole.string() + "'").exitCode, 0);
+    EXPECT_EQ(readFile("whole.txt"), readFile("files/legal.txt"));
+    const std::string range = "export --legal '" + (folder_.path() / "range.txt").string() + "'";
+    EXPECT_EQ(run(range + " --from 2025-12-16 --to 2025-12-16").exitCode, 0);
+    EXPECT_EQ(readFile("range.txt"), readFile("files/ato/ATO_MFD_DAT_16122025_16122025.txt"));
+    fs::remove(folder_.path() / "range.txt");
+    const ToolRun nothing = run(range + " --from 2001-01-01 --to 2001-01-31");
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_NE(nothing.output.find("nothing in that range"), std::string::npos) << nothing.output;
+    EXPECT_EQ(run(range + " --from 2025-12-17 --to 2025-12-16").exitCode, 1);
+    EXPECT_EQ(run(range + " --from 16/12/2025 --to 2025-12-16").exitCode, 2);
+    EXPECT_FALSE(fs::exists(folder_.path() / "range.txt"));
 }
 
 TEST_F(ToolTest, AFolderThatIsAFileIsNamedAsSuch) {

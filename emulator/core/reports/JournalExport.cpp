@@ -16,14 +16,6 @@ void appendInt(std::string& out, std::int64_t value) {
     }
 }
 
-std::string joinFields(const std::vector<std::string>& fields) {
-    std::string line;
-    for (const auto& field : fields) {
-        line += (line.empty() ? "" : "|") + field;
-    }
-    return line + "\r\n";
-}
-
 }  // namespace
 
 std::string journalText(const std::vector<JournalEntry>& entries) {
@@ -59,24 +51,6 @@ std::string journalBinary(const std::vector<JournalEntry>& entries) {
         appendInt(out, static_cast<std::int64_t>(entry.printedAt));
         appendInt(out, static_cast<std::int64_t>(entry.text.size()));
         out += entry.text;
-    }
-    return out;
-}
-
-std::string legalExport(const DeviceState& state, const std::vector<FiscalMemoryRecord>& records,
-                        const std::vector<JournalEntry>& entries) {
-    std::string out =
-        joinFields({"CAB", "ZAVRO", "EMU-1", "ZV0000000000000000001", zeroPadded(state.settings.ecfNumber, 3),
-                    zeroPadded(state.counters.crz, 4), zeroPadded(state.counters.coo, 6),
-                    zeroPadded(state.counters.grandTotalCents, 18)});
-    for (const auto& r : records) {
-        out += joinFields({"RZ", zeroPadded(r.crz, 4), zeroPadded(r.coo, 6), formatDateTime(r.reducedAt),
-                           zeroPadded(r.grossCents, 14), zeroPadded(r.netCents, 14),
-                           zeroPadded(r.grandTotalCents, 18)});
-    }
-    for (const auto& entry : entries) {
-        out += joinFields({"DOC", zeroPadded(entry.coo, 6), formatDateTime(entry.printedAt),
-                           zeroPadded(static_cast<std::int64_t>(entry.text.size()), 8)});
     }
     return out;
 }

@@ -1,4 +1,4 @@
-// The electronic journal and the fiscal memory as files: text, binary dumps, segments, the legal export.
+// The electronic journal and the fiscal memory as files: text, binary dumps, segments.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,5 @@ std::string journalText(const std::vector<JournalEntry>& entries);
 std::string fiscalMemoryBinary(const std::vector<FiscalMemoryRecord>& records);
 // "ZVMD", layout version 1, entry count, then per entry id, COO, time, text length and the UTF-8 text.
 std::string journalBinary(const std::vector<JournalEntry>& entries);
-
-// One line per record, fields separated by '|': a header, a line per Z reduction, one per document.
-std::string legalExport(const DeviceState& state, const std::vector<FiscalMemoryRecord>& records,
-                        const std::vector<JournalEntry>& entries);
 
 }  // namespace zavro::emu

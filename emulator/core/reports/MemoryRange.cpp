@@ -49,48 +49,57 @@ std::optional<std::int64_t> number(const std::string& text) {
 
 }  // namespace
 
+CallResult rangeEnds(RangeKind kind, const std::string& first, const std::string& last, std::int64_t& from,
+                     std::int64_t& to) {
+    const bool dates = kind == RangeKind::Dates;
+    const auto firstEnd = dates ? dayKey(first) : number(first);
+    const auto lastEnd = dates ? dayKey(last) : number(last);
+    const ExecutionCode invalid = dates                    ? ExecutionCode::InvalidDateRange
+                                  : kind == RangeKind::Coo ? ExecutionCode::InvalidJournalRange
+                                                           : ExecutionCode::InvalidCrzRange;
+    if (auto valid = ends(firstEnd, lastEnd, invalid); !valid.ok()) {
+        return valid;
+    }
+    from = *firstEnd;
+    to = *lastEnd;
+    return CallResult::success();
+}
+
 CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
                        MemorySelection& selection) {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    if (auto valid = rangeEnds(kind, first, last, from, to); !valid.ok()) {
+        return valid;
+    }
     const auto all = store.fiscalMemory(1, INT64_MAX);
     const auto journal = store.journalAfter(0);
     if (kind == RangeKind::Dates) {
-        const auto from = dayKey(first);
-        const auto to = dayKey(last);
-        if (auto valid = ends(from, to, ExecutionCode::InvalidDateRange); !valid.ok()) {
-            return valid;
-        }
         for (const auto& record : all) {
-            if (movementDay(record) >= *from && movementDay(record) <= *to) {
+            if (movementDay(record) >= from && movementDay(record) <= to) {
                 selection.records.push_back(record);
             }
         }
         for (const auto& entry : journal) {
-            if (calendarDay(entry.printedAt) >= *from && calendarDay(entry.printedAt) <= *to) {
+            if (calendarDay(entry.printedAt) >= from && calendarDay(entry.printedAt) <= to) {
                 selection.entries.push_back(entry);
             }
         }
         return CallResult::success();
     }
-    const auto from = number(first);
-    const auto to = number(last);
     const bool byCoo = kind == RangeKind::Coo;
-    if (auto valid =
-            ends(from, to, byCoo ? ExecutionCode::InvalidJournalRange : ExecutionCode::InvalidCrzRange);
-        !valid.ok()) {
-        return valid;
-    }
     // By CRZ, the journal runs from after the reduction before the range to the range's last reduction.
-    std::int64_t firstCoo = byCoo ? *from : 1;
-    std::int64_t lastCoo = byCoo ? *to : 0;
+    std::int64_t firstCoo = byCoo ? from : 1;
+    std::int64_t lastCoo = byCoo ? to : 0;
     for (const auto& record : all) {
-        if (!byCoo && record.crz < *from) {
+        if (!byCoo && record.crz < from) {
             firstCoo = record.coo + 1;
         }
-        if (!byCoo && record.crz >= *from && record.crz <= *to) {
+        if (!byCoo && record.crz >= from && record.crz <= to) {
             selection.records.push_back(record);
             lastCoo = record.coo;
         }
-        if (byCoo && record.coo >= *from && record.coo <= *to) {
+        if (byCoo && record.coo >= from && record.coo <= to) {
             selection.records.push_back(record);
         }
     }

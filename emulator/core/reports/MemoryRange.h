@@ -21,6 +21,10 @@ struct MemorySelection {
 
 // Dates are "DDMMYYYY"; numbers have at most six digits; the first end may not pass the last.
 // A bad end is reported as field 1 or 2 with 0915 (dates), 0703 (COO) or 0914 (CRZ).
+// The ends as numbers, dates as YYYYMMDD.
+CallResult rangeEnds(RangeKind kind, const std::string& first, const std::string& last, std::int64_t& from,
+                     std::int64_t& to);
+// The fiscal-memory records and the journal entries of the range.
 CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
                        MemorySelection& selection);
 

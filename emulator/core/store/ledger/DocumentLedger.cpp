@@ -51,6 +51,23 @@ GROUP BY p.method
 
 }  // namespace
 
+ReceiptItem itemFromRow(const SqliteStatement& row) {
+    const auto get = [&](ItemColumn c) { return row.integer(kItems.readAt(c)); };
+    const auto text = [&](ItemColumn c) { return row.text(kItems.readAt(c)); };
+    return {static_cast<int>(get(ItemColumn::Number)),
+            text(ItemColumn::Code),
+            text(ItemColumn::Description),
+            text(ItemColumn::Unit),
+            text(ItemColumn::Tax),
+            get(ItemColumn::QuantityMilli),
+            get(ItemColumn::PriceMilli),
+            get(ItemColumn::GrossCents),
+            get(ItemColumn::CancelledQuantityMilli),
+            get(ItemColumn::CancelledCents),
+            {get(ItemColumn::AdjustmentDiscount) != 0, get(ItemColumn::AdjustmentCents)},
+            get(ItemColumn::Truncated) != 0};
+}
+
 DocumentLedger::DocumentLedger(sqlite3* db)
     : db_(db),
       insertDocument_(db, kDocuments.insertSql()),
@@ -179,20 +196,7 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     items.bind(1, id);
     int rc = SQLITE_OK;
     while ((rc = items.step()) == SQLITE_ROW) {
-        const auto get = [&](ItemColumn c) { return items.integer(kItems.readAt(c)); };
-        const auto text = [&](ItemColumn c) { return items.text(kItems.readAt(c)); };
-        r.items.push_back({static_cast<int>(get(ItemColumn::Number)),
-                           text(ItemColumn::Code),
-                           text(ItemColumn::Description),
-                           text(ItemColumn::Unit),
-                           text(ItemColumn::Tax),
-                           get(ItemColumn::QuantityMilli),
-                           get(ItemColumn::PriceMilli),
-                           get(ItemColumn::GrossCents),
-                           get(ItemColumn::CancelledQuantityMilli),
-                           get(ItemColumn::CancelledCents),
-                           {get(ItemColumn::AdjustmentDiscount) != 0, get(ItemColumn::AdjustmentCents)},
-                           get(ItemColumn::Truncated) != 0});
+        r.items.push_back(itemFromRow(items));
     }
     if (rc != SQLITE_DONE) {
         return std::nullopt;

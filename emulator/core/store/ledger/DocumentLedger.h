@@ -17,6 +17,9 @@
 
 namespace zavro::emu {
 
+// An item as a row of the items' select (ledger::kItems.selectSql) gives it.
+ReceiptItem itemFromRow(const SqliteStatement& row);
+
 // What closing a document fills in.
 struct DocumentClose {
     std::time_t at = 0;

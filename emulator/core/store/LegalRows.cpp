@@ -1,0 +1,201 @@
+#include "LegalRows.h"
+
+#include <algorithm>
+#include <map>
+
+#include "PrinterClock.h"
+#include "ReadOnlyConnection.h"
+#include "ReadTransaction.h"
+#include "SqliteStatement.h"
+#include "StateRows.h"
+#include "ledger/DocumentLedger.h"
+#include "ledger/LedgerTables.h"
+
+namespace zavro::emu {
+
+namespace {
+
+using ledger::DocumentColumn;
+using ledger::ItemColumn;
+using ledger::kDocuments;
+using ledger::kItems;
+
+constexpr int kLaterCancelled = static_cast<int>(DocumentColumn::Count);
+constexpr int kInSpan = kLaterCancelled + 1;
+
+// The receipt's own number that decides whether it is in the span (?1 to ?2).
+std::string spanColumn(RowSpan::By by) {
+    switch (by) {
+        case RowSpan::By::Dates:
+            return "movement_date BETWEEN ?1 AND ?2";
+        case RowSpan::By::Coo:
+            return "coo BETWEEN ?1 AND ?2";
+        case RowSpan::By::Crz:
+            return "day BETWEEN ?1 AND ?2";
+        case RowSpan::By::Everything:
+            break;
+    }
+    return "1";
+}
+
+// Closed fiscal receipts kept as rows, in the span or of a day in ?3 to ?4.
+std::string receiptFilter(RowSpan::By by) {
+    return "kind = 'receipt' AND earlier_layout = 0 AND closed_at > 0 AND ((" + spanColumn(by) +
+           ") OR day BETWEEN ?3 AND ?4)";
+}
+
+bool inSpan(const FiscalMemoryRecord& record, const RowSpan& span) {
+    switch (span.by) {
+        case RowSpan::By::Dates:
+            return movementDay(record) >= span.from && movementDay(record) <= span.to;
+        case RowSpan::By::Coo:
+            return record.coo >= span.from && record.coo <= span.to;
+        case RowSpan::By::Crz:
+            return record.crz >= span.from && record.crz <= span.to;
+        case RowSpan::By::Everything:
+            break;
+    }
+    return true;
+}
+
+bool readReductions(sqlite3* db, const RowSpan& span, std::vector<ReductionRows>& reductions) {
+    SqliteStatement query(db,
+                          "SELECT crz, coo, reduced_at, gross, cancelled, discount, surcharge, net, "
+                          "grand_total, movement_date FROM fiscal_memory ORDER BY crz");
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        const FiscalMemoryRecord record{
+            query.integer(0), query.integer(1), query.integer(2), query.integer(3), query.integer(4),
+            query.integer(5), query.integer(6), query.integer(7), query.integer(8), query.integer(9)};
+        if (inSpan(record, span)) {
+            reductions.push_back({record, {}, {}});
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+// The totalizers or payments (`table`) each Z of the list kept.
+bool readKept(sqlite3* db, const char* sql, std::vector<ReductionRows>& reductions,
+              NamedCents ReductionRows::*into) {
+    if (reductions.empty()) {
+        return true;
+    }
+    std::map<std::int64_t, ReductionRows*> byCrz;
+    for (auto& reduction : reductions) {
+        byCrz[reduction.record.crz] = &reduction;
+    }
+    SqliteStatement query(db, sql);
+    query.bind(1, reductions.front().record.crz).bind(2, reductions.back().record.crz);
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        if (const auto found = byCrz.find(query.integer(0)); found != byCrz.end()) {
+            (found->second->*into).emplace_back(query.text(1), query.integer(2));
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+void bindSpan(SqliteStatement& query, const RowSpan& span, const std::vector<ReductionRows>& reductions) {
+    query.bind(1, span.from).bind(2, span.to);
+    if (reductions.empty()) {
+        query.bind(3, std::int64_t{1}).bind(4, std::int64_t{0});
+    } else {
+        query.bind(3, reductions.front().record.crz).bind(4, reductions.back().record.crz);
+    }
+}
+
+ReceiptRows receiptOf(const SqliteStatement& row) {
+    const auto get = [&](DocumentColumn c) { return row.integer(kDocuments.readAt(c)); };
+    const auto text = [&](DocumentColumn c) { return row.text(kDocuments.readAt(c)); };
+    ReceiptRows r;
+    r.receipt.documentId = get(DocumentColumn::Id);
+    r.receipt.coo = get(DocumentColumn::Coo);
+    r.receipt.ccf = get(DocumentColumn::Ccf);
+    r.receipt.consumerId = text(DocumentColumn::ConsumerId);
+    r.receipt.consumerName = text(DocumentColumn::ConsumerName);
+    r.receipt.consumerAddress = text(DocumentColumn::ConsumerAddress);
+    r.receipt.subtotalAdjustment = {get(DocumentColumn::SubtotalDiscount) != 0,
+                                    get(DocumentColumn::SubtotalCents)};
+    r.day = get(DocumentColumn::Day);
+    r.movementDate = get(DocumentColumn::MovementDate);
+    r.issuedAt = get(DocumentColumn::IssuedAt);
+    r.cancelledOpen = get(DocumentColumn::Cancelled) != 0;
+    r.cancelledAfter = row.integer(kLaterCancelled) != 0;
+    r.inSpan = row.integer(kInSpan) != 0;
+    return r;
+}
+
+bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
+    const std::string filter = receiptFilter(span.by);
+    SqliteStatement documents(
+        db, "SELECT " + kDocuments.columnList() +
+                ", EXISTS(SELECT 1 FROM documents c WHERE c.refers_to = documents.id AND c.kind = "
+                "'receipt_cancellation'), (" +
+                spanColumn(span.by) + ") FROM documents WHERE " + filter + " ORDER BY coo");
+    bindSpan(documents, span, rows.reductions);
+    std::map<std::int64_t, std::size_t> indexOfId;
+    int rc = SQLITE_OK;
+    while ((rc = documents.step()) == SQLITE_ROW) {
+        rows.receipts.push_back(receiptOf(documents));
+        indexOfId[rows.receipts.back().receipt.documentId] = rows.receipts.size() - 1;
+    }
+    if (rc != SQLITE_DONE) {
+        return false;
+    }
+    SqliteStatement items(db, kItems.selectSql("WHERE document_id IN (SELECT id FROM documents WHERE " +
+                                               filter + ") ORDER BY document_id, position"));
+    bindSpan(items, span, rows.reductions);
+    while ((rc = items.step()) == SQLITE_ROW) {
+        const auto found = indexOfId.find(items.integer(kItems.readAt(ItemColumn::DocumentId)));
+        if (found != indexOfId.end()) {
+            rows.receipts[found->second].receipt.items.push_back(itemFromRow(items));
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
+    StateRows state(db);
+    if (!state.load(rows.state) || !readReductions(db, span, rows.reductions) ||
+        !readKept(db, "SELECT crz, totalizer, cents FROM z_totalizers WHERE crz BETWEEN ?1 AND ?2",
+                  rows.reductions, &ReductionRows::totalizers) ||
+        !readKept(db, "SELECT crz, method, cents FROM z_payments WHERE crz BETWEEN ?1 AND ?2",
+                  rows.reductions, &ReductionRows::payments) ||
+        !readReceipts(db, span, rows)) {
+        return false;
+    }
+    SqliteStatement first(db, "SELECT min(issued_at) FROM documents WHERE issued_at > 0");
+    if (first.step() != SQLITE_ROW) {
+        return false;
+    }
+    rows.firstIssuedAt = first.integer(0);
+    return true;
+}
+
+}  // namespace
+
+bool LegalRows::empty() const {
+    return reductions.empty() &&
+           std::none_of(receipts.begin(), receipts.end(), [](const ReceiptRows& r) { return r.inSpan; });
+}
+
+std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, const RowSpan& span,
+                                       std::string& error) {
+    sqlite3* db = openReadOnly(storeFile, error);
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    LegalRows rows;
+    bool read = false;
+    {
+        const ReadTransaction oneCommit(db);
+        read = oneCommit.ok() && readAll(db, span, rows);
+        if (!read) {
+            error = "cannot read the store: " + std::string(sqlite3_errmsg(db));
+        }
+    }
+    sqlite3_close_v2(db);
+    return read ? std::optional<LegalRows>(std::move(rows)) : std::nullopt;
+}
+
+}  // namespace zavro::emu

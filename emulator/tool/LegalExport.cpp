@@ -1,0 +1,100 @@
+#include "LegalExport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "ControlPanel.h"
+#include "Device.h"
+#include "LegalLayout.h"
+#include "LegalRows.h"
+#include "StateDirectory.h"
+
+namespace zavro::emu::tool {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// "2025-12-17" as 20251217; nothing for anything else.
+std::optional<std::int64_t> dayOf(const std::string& text) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
+        month < 1 || month > 12 || day < 1 || day > 31) {
+        return std::nullopt;
+    }
+    return std::int64_t{year} * 10'000 + month * 100 + day;
+}
+
+struct Request {
+    std::string file;
+    RowSpan span;
+};
+
+// The file and the span, or nothing when the command line is not one.
+std::optional<Request> requestOf(const std::vector<std::string>& args) {
+    if ((args.size() != 2 && args.size() != 6) || args[0] != "--legal") {
+        return std::nullopt;
+    }
+    Request request{args[1], {}};
+    if (args.size() == 6) {
+        const auto from = args[2] == "--from" ? dayOf(args[3]) : std::nullopt;
+        const auto to = args[4] == "--to" ? dayOf(args[5]) : std::nullopt;
+        if (!from || !to) {
+            return std::nullopt;
+        }
+        request.span = {RowSpan::By::Dates, *from, *to};
+    }
+    return request;
+}
+
+int write(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out) {
+        std::cerr << "zavro-emu: cannot write " << file << "\n";
+        return kFailed;
+    }
+    std::cout << "legal file written: " << file << "\n";
+    return kOk;
+}
+
+}  // namespace
+
+int exportLegal(const std::vector<std::string>& args) {
+    const auto request = requestOf(args);
+    if (!request) {
+        return kUsage;
+    }
+    const bool range = request->span.by == RowSpan::By::Dates;
+    if (range && request->span.to < request->span.from) {
+        std::cerr << "zavro-emu: the range ends before it starts: no file written\n";
+        return kFailed;
+    }
+    std::string error;
+    const auto folder = stateDirectoryFromEnvironment();
+    // Opening it as the library does brings a store of an earlier layout to the current one.
+    if (!ControlPanel::openExisting(folder, error)) {
+        std::cerr << "zavro-emu: " << error << "\n";
+        return kFailed;
+    }
+    const auto rows = readLegalRows(folder / kStoreFileName, request->span, error);
+    if (!rows) {
+        std::cerr << "zavro-emu: " << error << "\n";
+        return kFailed;
+    }
+    if (range && rows->empty()) {
+        std::cerr << "zavro-emu: nothing in that range: no file written\n";
+        return kFailed;
+    }
+    return write(request->file, legal::legalFile(*rows, {range ? legal::kByDates : legal::kWholeMemory}));
+}
+
+}  // namespace zavro::emu::tool
