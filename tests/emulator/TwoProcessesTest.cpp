@@ -1,6 +1,7 @@
 // Two processes on one printer: each call sees what the other committed before it, and a read taken
 // while the other commits sees whole commits only.
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,22 +16,19 @@
 
 namespace {
 
-// A pipe each way between the test and the process it forks. Each side closes the ends it does not
-// use, so a side that stops early (a failed check, a death) ends the other's wait instead of
-// leaving it blocked.
+// A socket pair between the test and the process it forks, each side holding one end. A side that
+// stops early (a failed check, a death) closes its end, which ends the other's wait instead of
+// leaving it blocked; a token sent to a side that is gone fails rather than raising SIGPIPE.
 class Partner {
   public:
     Partner() {
-        ok_ = ::pipe(toChild_) == 0 && ::pipe(toParent_) == 0;
-        pid_ = ok_ ? ::fork() : -1;
-        const bool child = pid_ == 0;
-        closeEnd(child ? toChild_[1] : toChild_[0]);
-        closeEnd(child ? toParent_[0] : toParent_[1]);
+        int ends[2] = {-1, -1};
+        pid_ = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0 ? ::fork() : -1;
+        end_ = pid_ == 0 ? ends[1] : ends[0];
+        ::close(pid_ == 0 ? ends[0] : ends[1]);
     }
     ~Partner() {
-        for (int* end : {&toChild_[0], &toChild_[1], &toParent_[0], &toParent_[1]}) {
-            closeEnd(*end);
-        }
+        ::close(end_);
         if (pid_ > 0) {  // the test stopped early: so does the child
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status_, 0);
@@ -39,22 +37,22 @@ class Partner {
     Partner(const Partner&) = delete;
     Partner& operator=(const Partner&) = delete;
 
-    bool forked() const { return ok_ && pid_ >= 0; }
+    bool forked() const { return pid_ >= 0; }
     bool isChild() const { return pid_ == 0; }
     // Hands the turn over; then true once the other side hands it back, false when it is gone.
     bool pass() { return handOver() && await(); }
     bool handOver() {
         const char token = 't';
-        return ::write(isChild() ? toParent_[1] : toChild_[1], &token, 1) == 1;
+        return ::send(end_, &token, 1, MSG_NOSIGNAL) == 1;
     }
     // Waits for the turn without handing one over.
     bool await() {
         char token = 0;
-        return ::read(isChild() ? toChild_[0] : toParent_[0], &token, 1) == 1;
+        return ::recv(end_, &token, 1, 0) == 1;
     }
     // The child's exit code, once it is gone (-1 when it did not exit normally).
     int exitCode() {
-        closeEnd(toChild_[1]);
+        ::shutdown(end_, SHUT_RDWR);
         if (pid_ > 0 && ::waitpid(pid_, &status_, 0) == pid_) {
             pid_ = -1;
         }
@@ -69,17 +67,9 @@ class Partner {
     }
 
   private:
-    static void closeEnd(int& end) {
-        if (end >= 0) {
-            ::close(end);
-            end = -1;
-        }
-    }
-    int toChild_[2] = {-1, -1};
-    int toParent_[2] = {-1, -1};
     pid_t pid_ = -1;
+    int end_ = -1;
     int status_ = -1;
-    bool ok_ = false;
 };
 
 class TwoProcessesTest : public InterfaceTest {
@@ -135,8 +125,9 @@ TEST_F(TwoProcessesTest, EachCallSeesWhatTheOtherProcessCommittedBeforeIt) {
     Partner partner;
     ASSERT_TRUE(partner.forked());
     if (partner.isChild()) {
-        // Every turn is an even one; the parent cancels the receipt after the last.
-        int failed = ZAVRO_Serial_Abrir_Fechar_Porta_CMD(38400, 3) == 0 && partner.await() ? 0 : 99;
+        // Every turn is an even one; the parent cancels the receipt after the last. The port is
+        // opened in our first turn: opening it while the parent opens its own could find it taken.
+        int failed = partner.await() && ZAVRO_Serial_Abrir_Fechar_Porta_CMD(38400, 3) == 0 ? 0 : 99;
         for (int turn = 2; failed == 0 && turn <= kTurns; turn += 2) {
             failed = takeTurn(turn - 1);
             failed = failed != 0 ? turn * 10 + failed : partner.pass() ? 0 : 98;
