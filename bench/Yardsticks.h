@@ -27,7 +27,7 @@ class BareCommit {
 // One transaction of one small row in each of three tables (the item, the totals, the journal
 // entry), in pages of 1 KiB like the store's, its line appended to a tape file, then the status
 // query's data_version read, all through plain SQLite: the sale's rows without the library's own
-// work (and without its frame joining or its look at the log's header).
+// work.
 class SaleShapedCommit {
   public:
     SaleShapedCommit();
