@@ -27,25 +27,6 @@ CREATE TABLE cheque_layouts(position INTEGER PRIMARY KEY, bank INTEGER NOT NULL,
   positions TEXT NOT NULL);
 )sql";
 
-// The slot tables of layouts 2 to 5, which held only the open and the last closed documents; the move
-// to the ledger reads them once.
-const char* const kSlotTables = R"sql(
-CREATE TABLE documents(slot TEXT PRIMARY KEY, phase INTEGER NOT NULL, coo INTEGER NOT NULL,
-  ccf INTEGER NOT NULL, consumer_id TEXT NOT NULL, consumer_name TEXT NOT NULL,
-  consumer_address TEXT NOT NULL, subtotal_discount INTEGER NOT NULL, subtotal_cents INTEGER NOT NULL)
-  WITHOUT ROWID;
-CREATE TABLE document_items(slot TEXT NOT NULL, position INTEGER NOT NULL, number INTEGER NOT NULL,
-  code TEXT NOT NULL, description TEXT NOT NULL, unit TEXT NOT NULL, tax TEXT NOT NULL,
-  quantity_milli INTEGER NOT NULL, price_milli INTEGER NOT NULL, gross_cents INTEGER NOT NULL,
-  cancelled_quantity_milli INTEGER NOT NULL, cancelled_cents INTEGER NOT NULL,
-  adjustment_discount INTEGER NOT NULL, adjustment_cents INTEGER NOT NULL,
-  truncated INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(slot, position)) WITHOUT ROWID;
-CREATE TABLE document_payments(slot TEXT NOT NULL, position INTEGER NOT NULL, method TEXT NOT NULL,
-  description TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(slot, position)) WITHOUT ROWID;
-CREATE TABLE document_messages(slot TEXT NOT NULL, position INTEGER NOT NULL, text TEXT NOT NULL,
-  PRIMARY KEY(slot, position)) WITHOUT ROWID;
-)sql";
-
 // Last in the table, where ALTER TABLE puts it, so a moved store's rows read as a new store's.
 const char* const kItemRoundingColumn = R"sql(
 ALTER TABLE document_items ADD COLUMN truncated INTEGER NOT NULL DEFAULT 0;

@@ -38,8 +38,6 @@ extern const char* const kRecordTables;
 extern const char* const kJournalTable;
 // The journal as layouts 2 to 5 made it, without the document.
 extern const char* const kEarlierJournalTable;
-// The slot tables of layouts 2 to 5: the open and the last closed documents only.
-extern const char* const kSlotTables;
 // Documents and their lines are never deleted; what a Z kept is never changed.
 extern const char* const kLedgerGuards;
 // The tables of the device state: settings, device values, totals and lists.
