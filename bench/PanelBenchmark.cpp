@@ -61,7 +61,7 @@ const std::filesystem::path& longJournalFolder() {
         zavro::emu::DeviceState printer;
         store->load(printer);
         printer.counters.coo = kJournalDocuments;
-        store->save(printer);
+        store->save(printer, zavro::emu::RowGroup::Counters);
         store->commit();
         return path;
     }();

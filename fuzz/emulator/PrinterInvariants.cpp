@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DeviceInstance.h"
+#include "Store.h"
 #include "UnitDeclaracoesZavro.h"
 
 namespace fuzzing {
@@ -108,6 +109,14 @@ void PrinterInvariants::checkStore(const std::filesystem::path& storeFile) {
     }
     if (const std::string verdict = sqliteQuickCheck(storeFile); verdict != "ok") {
         broken("store check says: " + verdict);
+    }
+    // What the printer holds in memory is what its rows give: every edit a call made reached them.
+    std::string error;
+    if (auto store = zavro::emu::Store::open(storeFile, error)) {
+        zavro::emu::DeviceState rows;
+        if (store->load(rows) && !(rows == zavro::emu::exports::device().lastKnownState())) {
+            broken("the printer's memory differs from its rows");
+        }
     }
     // A restart: the counters read back from the store may only be at or above those seen.
     zavro::emu::exports::resetDevice();

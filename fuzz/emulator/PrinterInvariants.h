@@ -20,7 +20,8 @@ class PrinterInvariants {
     // The auditor's identities over the fiscal figures: day totals, rates, GT, answers, tape, Z.
     void checkFigures();
 
-    // The store passes SQLite's own check, and a restarted printer opens it with nothing lost.
+    // The store passes SQLite's own check, its rows hold what the printer holds in memory, and a
+    // restarted printer opens it with nothing lost.
     void checkStore(const std::filesystem::path& storeFile);
 
     void forget() {

@@ -38,7 +38,7 @@ class MemoryRangeTest : public ::testing::Test {
         state.counters.crz = 3;
         state.counters.coo = kJournalEntries;
         ASSERT_TRUE(store_->begin());
-        ASSERT_TRUE(store_->save(state));
+        ASSERT_TRUE(store_->save(state, RowGroup::Counters));
         const std::time_t days[] = {noonOf(10, 1, 2025), noonOf(11, 1, 2025), noonOf(15, 1, 2025)};
         for (std::int64_t crz = 1; crz <= 3; ++crz) {
             ASSERT_TRUE(

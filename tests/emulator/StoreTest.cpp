@@ -64,7 +64,7 @@ bool saveWithRecords(Store& store, const DeviceState& state) {
             return false;
         }
     }
-    return store.save(state) && store.appendJournal(state.counters.coo, 0, 0, "DOCUMENTO\n");
+    return store.saveWhole(state) && store.appendJournal(state.counters.coo, 0, 0, "DOCUMENTO\n");
 }
 
 TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
@@ -234,11 +234,11 @@ struct StateEdit {
 // totals that shrink or empty, whose rows must go, not only be added.
 const StateEdit kStateEdits[] = {
     {"receipt_closed", [](DeviceState& s) { s.closedReceipt = std::exchange(s.receipt, std::nullopt); }},
-    {"item_sold", [](DeviceState& s) { s.receipt->items.push_back(s.receipt->items[0]); }},
-    {"item_changed", [](DeviceState& s) { s.receipt->items[0].cancelledCents = 350; }},
+    {"item_sold", [](DeviceState& s) { s.receipt->addItem(s.receipt->items[0]); }},
+    {"item_changed", [](DeviceState& s) { s.receipt->changeItem(0).cancelledCents = 350; }},
     {"payment_added",
      [](DeviceState& s) {
-         s.receipt->payments.push_back({"Cheque", "", 10});
+         s.receipt->addPayment({"Cheque", "", 10});
      }},
     {"header_changed", [](DeviceState& s) { s.receipt->phase = ReceiptPhase::Paid; }},
     {"day_reduced", [](DeviceState& s) { s.day.totals = DayTotals{}; }},
@@ -269,7 +269,7 @@ TEST_F(StoreTest, CountersGrandTotalAndFiscalMemoryResistChangesFromOutside) {
         state.counters.coo = 2;
         state.counters.grandTotalCents = 350;
         ASSERT_TRUE(store->begin());
-        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(store->save(state, kEveryRowGroup));
         ASSERT_TRUE(store->appendFiscalMemory({1, 2, 0, 350, 0, 0, 0, 350, 350}));
         ASSERT_TRUE(store->appendJournal(2, 0, 0, "REDUCAO Z"));
         ASSERT_TRUE(store->commit());
@@ -307,13 +307,13 @@ TEST_F(StoreTest, ACounterOrGrandTotalThatWouldGoDownFailsTheWholeSave) {
         DeviceState state = DeviceState::factory();
         state.counters.*c.member = 5;
         ASSERT_TRUE(store->begin());
-        ASSERT_TRUE(store->save(state));
+        ASSERT_TRUE(store->save(state, kEveryRowGroup));
         ASSERT_TRUE(store->commit());
         state.counters.*c.member = 4;
         state.day.open = true;
         state.day.totals.grossCents = 100;
         ASSERT_TRUE(store->begin());
-        EXPECT_FALSE(store->save(state));
+        EXPECT_FALSE(store->save(state, kEveryRowGroup));
         store->rollback();
         DeviceState loaded;
         ASSERT_TRUE(store->load(loaded));
@@ -332,7 +332,7 @@ TEST_F(StoreTest, OnlyAnotherConnectionsCommitMakesTheNextLookReload) {
     ASSERT_TRUE(ours->reloadIfChanged(state));
     ASSERT_TRUE(ours->begin());
     state.settings.cashDesk = 4;
-    ASSERT_TRUE(ours->save(state));
+    ASSERT_TRUE(ours->save(state, kEveryRowGroup));
     ASSERT_TRUE(ours->commit());
     state.settings.operatorName = "NOT SAVED";
     ASSERT_TRUE(ours->reloadIfChanged(state));
@@ -343,7 +343,7 @@ TEST_F(StoreTest, OnlyAnotherConnectionsCommitMakesTheNextLookReload) {
     ASSERT_TRUE(other->load(theirs));
     EXPECT_EQ(theirs.settings.cashDesk, 4);
     theirs.settings.cashDesk = 9;
-    ASSERT_TRUE(other->save(theirs));
+    ASSERT_TRUE(other->save(theirs, kEveryRowGroup));
     ASSERT_TRUE(other->commit());
     ASSERT_TRUE(ours->reloadIfChanged(state));
     EXPECT_EQ(state.settings.cashDesk, 9);

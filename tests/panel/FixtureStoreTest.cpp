@@ -76,7 +76,7 @@ class FixtureStore {
         DeviceState state;
         ASSERT_TRUE(store_->load(state));
         edit(state.counters);
-        ASSERT_TRUE(store_->save(state));
+        ASSERT_TRUE(store_->save(state, RowGroup::Counters));
     }
 
     std::unique_ptr<Store> store_;

@@ -65,7 +65,7 @@ void makePrinter(const std::filesystem::path& folder, bool coverOpen, int docume
     DeviceState state;
     ASSERT_TRUE(store.load(state));
     state.counters.coo = documents;
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state, RowGroup::Counters));
     ASSERT_TRUE(store.commit());
 }
 

@@ -27,7 +27,7 @@ int nextIndex(const std::vector<Entry>& entries) {
 }  // namespace
 
 CallResult addTaxRate(Change& change, int basisPoints, bool service) {
-    Settings& settings = change.state.settings;
+    Settings& settings = change.write(RowGroup::Lists).settings;
     if (auto closed = requireDayClosed(change.state); !closed.ok()) {
         return closed;
     }
@@ -49,7 +49,7 @@ CallResult addTaxRate(Change& change, int basisPoints, bool service) {
 }
 
 CallResult addPaymentMethod(Change& change, int index, const std::string& description, bool allowsVoucher) {
-    Settings& settings = change.state.settings;
+    Settings& settings = change.write(RowGroup::Lists).settings;
     if (auto closed = requireDayClosed(change.state); !closed.ok()) {
         return closed;
     }
@@ -67,7 +67,7 @@ CallResult addPaymentMethod(Change& change, int index, const std::string& descri
 }
 
 CallResult addTotalizer(Change& change, const std::string& name, int& index) {
-    Settings& settings = change.state.settings;
+    Settings& settings = change.write(RowGroup::Lists).settings;
     for (const auto& totalizer : settings.nonFiscalTotalizers) {
         if (totalizer.name == name) {
             index = totalizer.index;
@@ -86,7 +86,7 @@ CallResult addTotalizer(Change& change, const std::string& name, int& index) {
 }
 
 CallResult addReport(Change& change, const std::string& name) {
-    Settings& settings = change.state.settings;
+    Settings& settings = change.write(RowGroup::Lists).settings;
     for (const auto& report : settings.managementReports) {
         if (report.name == name) {
             return fail(ExecutionCode::ReportAlreadyRegistered);

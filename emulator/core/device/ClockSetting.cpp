@@ -54,7 +54,7 @@ ClockOutcome setPrinterClock(ControlPanel& panel, std::optional<std::time_t> to,
         return outcome;
     }
     state.settings.clockOffsetSeconds = to ? *to - hostNow : 0;
-    if (!store.save(state) || !store.commit()) {
+    if (!store.save(state, RowGroup::Settings) || !store.commit()) {
         store.rollback();
         return ClockOutcome::Failed;
     }

@@ -58,7 +58,7 @@ bool ControlPanel::changePrinter(const std::function<void(PrinterCondition&)>& e
         return false;
     }
     edit(current.printer);
-    if (!store_->save(current) || !store_->commit()) {
+    if (!store_->save(current, RowGroup::Device) || !store_->commit()) {
         store_->rollback();
         return false;
     }

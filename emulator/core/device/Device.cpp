@@ -107,7 +107,7 @@ CallResult Device::openPort(int speed, int port, SerialPort::Mode mode) {
     // Remember the port, so auto-detection and the "Ex" open find the printer there again.
     if (state_.settings.lastPort != port) {
         const CallResult remembered = change(Needs::Port, [port](Change& c) {
-            c.state.settings.lastPort = port;
+            c.write(RowGroup::Settings).settings.lastPort = port;
             return CallResult::success();
         });
         if (!remembered.ok()) {
@@ -214,7 +214,8 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         store_->rollback();
         return *refused;
     }
-    // The command edits the state in place; a refusal or a failed commit restores it from the store.
+    // The command edits the state in place, naming what it edits; a refusal or a failed commit rolls
+    // the transaction back and reads again what the command may have edited.
     const std::time_t time = now();
     const Before before{state_.counters,      state_.lastReceipt.coo,
                         lastIssuedAt(state_), reductionPending(state_, time),
@@ -222,7 +223,7 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
     Change change(state_, time);
     const CallResult result = mutation(change);
     if (!result.ok()) {
-        return abandon(result);
+        return abandon(result, change.written());
     }
     return commit(change, before);
 }
@@ -294,7 +295,7 @@ DocumentClose closingOf(const DeviceState& next, std::int64_t id, const Change& 
 // after is closed; one issued gets its row (closed at once unless it stays open), and an open
 // receipt learns its id.
 bool Device::recordDocuments(Change& change, const Before& before) {
-    DeviceState& next = change.state;
+    const DeviceState& next = change.state;
     if (before.document != OpenDocument::None && next.document == OpenDocument::None &&
         !store_->closeDocument(next.latestDocumentId, closingOf(next, next.latestDocumentId, change))) {
         return false;
@@ -307,8 +308,9 @@ bool Device::recordDocuments(Change& change, const Before& before) {
     if (id == 0) {
         return false;
     }
-    next.latestDocumentId = id;
-    for (auto* open : {&next.receipt, &next.nonFiscal}) {
+    DeviceState& edited = change.write(RowGroup::Device | RowGroup::Documents);
+    edited.latestDocumentId = id;
+    for (auto* open : {&edited.receipt, &edited.nonFiscal}) {
         if (*open && (*open)->documentId == 0) {
             (*open)->documentId = id;
         }
@@ -316,9 +318,10 @@ bool Device::recordDocuments(Change& change, const Before& before) {
     return next.document != OpenDocument::None || store_->closeDocument(id, closingOf(next, id, change));
 }
 
-CallResult Device::abandon(const CallResult& result) {
+// The transaction is rolled back; what the command edited is read again from the rows.
+CallResult Device::abandon(const CallResult& result, RowGroup edited) {
     store_->rollback();
-    if (!store_->restore(state_)) {
+    if (edited != RowGroup::None && !store_->load(state_)) {
         memoryFailed_ = true;
     }
     return finish(result, CommunicationStatus::Open);
@@ -326,28 +329,33 @@ CallResult Device::abandon(const CallResult& result) {
 
 CallResult Device::commit(Change& change, const Before& before) {
     if (const auto refused = refusedByTheClock(change, before)) {
-        return abandon(CallResult::failure(*refused));
+        return abandon(CallResult::failure(*refused), change.written());
     }
-    DeviceState& next = change.state;
-    next.day.totals.lines.total += static_cast<std::int64_t>(change.printed.size());
+    const DeviceState& next = change.state;
+    const bool printed = !change.printed.empty();
+    if (printed) {
+        change.write(RowGroup::Totals).day.totals.lines.total +=
+            static_cast<std::int64_t>(change.printed.size());
+    }
     const bool newDocument = next.counters.coo != before.counters.coo;
     if (newDocument) {
-        next.lastDocument = {documentKind(before.counters, next.counters), next.counters.coo, change.now};
+        change.write(RowGroup::Device).lastDocument = {documentKind(before.counters, next.counters),
+                                                       next.counters.coo, change.now};
     }
     // Anything printed after a receipt's close makes it no longer the last document.
-    if ((newDocument || !change.printed.empty()) && next.lastReceipt.coo == before.lastReceiptCoo) {
-        next.lastReceipt.lastPrinted = false;
+    if ((newDocument || printed) && next.lastReceipt.coo == before.lastReceiptCoo &&
+        next.lastReceipt.lastPrinted) {
+        change.write(RowGroup::Device).lastReceipt.lastPrinted = false;
     }
     // Likewise for a non-fiscal receipt: the call that closed it leaves it the last document.
-    NonFiscalPrinted& nonFiscal = next.closedNonFiscalPrinted;
-    if (nonFiscal == NonFiscalPrinted::Closing) {
-        nonFiscal = NonFiscalPrinted::Last;
-    } else if (newDocument || !change.printed.empty()) {
-        nonFiscal = NonFiscalPrinted::Behind;
+    if (next.closedNonFiscalPrinted == NonFiscalPrinted::Closing) {
+        change.write(RowGroup::Device).closedNonFiscalPrinted = NonFiscalPrinted::Last;
+    } else if ((newDocument || printed) && next.closedNonFiscalPrinted != NonFiscalPrinted::Behind) {
+        change.write(RowGroup::Device).closedNonFiscalPrinted = NonFiscalPrinted::Behind;
     }
     const bool slipPrinted = !change.slip.empty();
     if (issuesSomething(change, before)) {
-        next.lastPrintedAt = change.now;
+        change.write(RowGroup::Totals).lastPrintedAt = change.now;
     }
     // The slips' committed end moves with this transaction; a crash before the commit leaves paper
     // past it, which the next open cuts off.
@@ -355,17 +363,18 @@ CallResult Device::commit(Change& change, const Before& before) {
     if (slipPrinted) {
         slipsBefore = slips_.check();
         if (!slipsBefore) {
-            return printFailure();
+            return printFailure(change.written());
         }
-        next.slipsEnd = *slipsBefore + static_cast<std::int64_t>(paperText(change.slip).size());
+        change.write(RowGroup::Device).slipsEnd =
+            *slipsBefore + static_cast<std::int64_t>(paperText(change.slip).size());
     }
     const bool saved =
-        catchUpTape() && recordDocuments(change, before) && store_->save(next) &&
-        (change.printed.empty() ||
-         store_->appendJournal(next.counters.coo, next.latestDocumentId, change.now, paperText(change.printed))) &&
+        catchUpTape() && recordDocuments(change, before) && store_->save(next, change.written()) &&
+        (change.printed.empty() || store_->appendJournal(next.counters.coo, next.latestDocumentId, change.now,
+                                                         paperText(change.printed))) &&
         (!change.reduction || store_->appendFiscalMemory(*change.reduction, change.reductionTotalizers));
     if (!saved) {
-        return abandon(CallResult::failure(ExecutionCode::InternalError));
+        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written());
     }
     // The paper goes first: a document that cannot be printed is not issued at all. Should the
     // process die before the commit, the next open cuts the tape back to the journal.
@@ -378,7 +387,7 @@ CallResult Device::commit(Change& change, const Before& before) {
         if (tapeBefore) {
             tape_.cutBack(*tapeBefore);
         }
-        return printFailure();
+        return printFailure(change.written());
     }
     if (beforeCommit_) {
         beforeCommit_();
@@ -388,8 +397,9 @@ CallResult Device::commit(Change& change, const Before& before) {
         if (slipPrinted) {
             slips_.cutBack(*slipsBefore);
         }
-        return abandon(CallResult::failure(ExecutionCode::InternalError));
+        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written());
     }
+    state_.linesSaved();
     memoryFailed_ = false;
     if (change.reduction) {
         ++state_.fiscalMemoryRecords;
@@ -444,16 +454,16 @@ bool Device::catchUpSlips() {
 
 // The paper could not be written: the print-error bit is set (and kept, like the hardware's,
 // until `zavro-emu print-error off`), and the command fails having changed nothing else.
-CallResult Device::printFailure() {
+CallResult Device::printFailure(RowGroup edited) {
     store_->rollback();
-    if (store_->restore(state_) && store_->begin()) {
+    if ((edited == RowGroup::None || store_->load(state_)) && store_->begin()) {
         if (store_->changedElsewhere()) {
             store_->load(state_);
         }
         state_.printer.printError = true;
-        if (!store_->save(state_) || !store_->commit()) {
+        if (!store_->save(state_, RowGroup::Device) || !store_->commit()) {
             store_->rollback();
-            store_->restore(state_);
+            store_->load(state_);
         }
     }
     return finish(CallResult::failure(ExecutionCode::PrintError), CommunicationStatus::Open);

@@ -85,9 +85,9 @@ class Device {
     static bool issuesSomething(const Change& change, const Before& before);
     std::optional<ExecutionCode> refusedByTheClock(const Change& change, const Before& before) const;
     bool catchUpSlips();
-    CallResult abandon(const CallResult& result);
+    CallResult abandon(const CallResult& result, RowGroup edited);
     bool recordDocuments(Change& change, const Before& before);
-    CallResult printFailure();
+    CallResult printFailure(RowGroup edited);
     bool catchUpTape();
 
     std::filesystem::path folder_;

@@ -49,6 +49,15 @@ struct DeviceState {
 
     static DeviceState factory() { return DeviceState{}; }
 
+    // The documents' marked lines are rows of the store now.
+    void linesSaved() {
+        for (auto* slot : {&receipt, &nonFiscal, &closedReceipt, &closedNonFiscal}) {
+            if (*slot) {
+                (*slot)->unsaved = {};
+            }
+        }
+    }
+
     bool operator==(const DeviceState&) const = default;
 };
 

@@ -20,7 +20,7 @@ CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
 }
 
 CallResult cashDocument(Change& change, int totalizerIndex, IssuedKind kind, std::int64_t cents) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Totals);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -95,7 +95,7 @@ CallResult addChangeFund(Change& change, std::int64_t cents) {
 }
 
 CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Documents);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -108,6 +108,7 @@ CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
     reducePayments(receipt, source->description, cents);
     // Ahead of the rest, so the payment that gave the change stays the last one.
     receipt.payments.insert(receipt.payments.begin(), {target->description, "estorno", cents});
+    receipt.changeEveryPayment();
     ++state.counters.coo;
     ++state.counters.gnf;
     change.issue(IssuedKind::PaymentMove, receipt.coo);

@@ -183,7 +183,7 @@ void printAmountLine(Change& change, const std::string& label, std::int64_t cent
 void cancelWholeItem(Change& change, const DocumentRules& rules, ReceiptItem& item) {
     const std::int64_t remaining = item.grossCents - item.cancelledCents;
     if (rules.movesFiscalFigures) {
-        change.state.day.totals.cancelledCents += remaining;
+        change.write(RowGroup::Totals).day.totals.cancelledCents += remaining;
     }
     item.cancelledQuantityMilli = item.quantityMilli;
     item.cancelledCents = item.grossCents;
@@ -192,7 +192,7 @@ void cancelWholeItem(Change& change, const DocumentRules& rules, ReceiptItem& it
 }
 
 CallResult subtotal(Change& change, const DocumentRules& rules, std::int64_t& totalCents) {
-    Found receipt = find(change.state, rules);
+    Found receipt = find(change.write(RowGroup::Documents), rules);
     if (!receipt) {
         return receipt.failure();
     }
@@ -211,7 +211,7 @@ CallResult subtotal(Change& change, const DocumentRules& rules, std::int64_t& to
 }
 
 CallResult adjustItem(Change& change, const DocumentRules& rules, const AdjustmentRequest& request) {
-    Found receipt = find(change.state, rules);
+    Found receipt = find(change.write(RowGroup::Documents), rules);
     if (!receipt) {
         return receipt.failure();
     }
@@ -221,7 +221,7 @@ CallResult adjustItem(Change& change, const DocumentRules& rules, const Adjustme
     if (auto phase = requireSelling(*receipt, rules); !phase.ok()) {
         return phase;
     }
-    ReceiptItem& item = *receipt->lastItem();
+    ReceiptItem& item = *receipt->changeLastItem();
     if (item.fullyCancelled()) {
         return fail(ExecutionCode::InvalidForItem);
     }
@@ -243,7 +243,7 @@ CallResult adjustItem(Change& change, const DocumentRules& rules, const Adjustme
 }
 
 CallResult adjustSubtotal(Change& change, const DocumentRules& rules, const AdjustmentRequest& request) {
-    Found receipt = findTotalled(change.state, rules, ExecutionCode::InvalidForState);
+    Found receipt = findTotalled(change.write(RowGroup::Documents), rules, ExecutionCode::InvalidForState);
     if (!receipt) {
         return receipt.failure();
     }
@@ -266,7 +266,7 @@ CallResult adjustSubtotal(Change& change, const DocumentRules& rules, const Adju
 
 CallResult pay(Change& change, const DocumentRules& rules, int methodIndex, std::int64_t cents,
                const std::string& description) {
-    Found receipt = find(change.state, rules);
+    Found receipt = find(change.write(RowGroup::Documents), rules);
     if (!receipt) {
         return receipt.failure();
     }
@@ -289,35 +289,35 @@ CallResult pay(Change& change, const DocumentRules& rules, int methodIndex, std:
     if (rules.printsTotalAbovePayments && receipt->payments.empty()) {
         printAmountLine(change, "TOTAL R$", receipt->totalCents());
     }
-    receipt->payments.push_back({method->description, description, cents});
+    receipt->addPayment({method->description, description, cents});
     receipt->phase =
         receipt->paidCents() >= receipt->totalCents() ? ReceiptPhase::Paid : ReceiptPhase::Paying;
     printAmountLine(change, method->description, cents);
     if (!description.empty()) {
         change.print(fitColumns(description));
     }
-    change.state.day.totals.lines.payments += description.empty() ? 1 : 2;
+    change.write(RowGroup::Totals).day.totals.lines.payments += description.empty() ? 1 : 2;
     return CallResult::success();
 }
 
 CallResult cancelItem(Change& change, const DocumentRules& rules, int number) {
-    Found receipt = findForItemCancel(change.state, rules);
+    Found receipt = findForItemCancel(change.write(RowGroup::Documents), rules);
     if (!receipt) {
         return receipt.failure();
     }
     if (auto valid = checkItemNumber(*receipt, rules, number); !valid.ok()) {
         return valid;
     }
-    cancelWholeItem(change, rules, receipt->items[static_cast<std::size_t>(number) - 1]);
+    cancelWholeItem(change, rules, receipt->changeItem(static_cast<std::size_t>(number) - 1));
     return CallResult::success();
 }
 
 CallResult cancelLastItem(Change& change, const DocumentRules& rules) {
-    Found receipt = findForItemCancel(change.state, rules);
+    Found receipt = findForItemCancel(change.write(RowGroup::Documents), rules);
     if (!receipt) {
         return receipt.failure();
     }
-    ReceiptItem& last = *receipt->lastItem();
+    ReceiptItem& last = *receipt->changeLastItem();
     if (last.fullyCancelled()) {
         return fail(rules.lastItemAlreadyCancelled);
     }
@@ -327,11 +327,11 @@ CallResult cancelLastItem(Change& change, const DocumentRules& rules) {
 
 CallResult cancelItemAdjustment(Change& change, const DocumentRules& rules, bool discount) {
     const ExecutionCode none = discount ? rules.noDiscountToCancel : rules.noSurchargeToCancel;
-    Found receipt = findSelling(change.state, rules, none);
+    Found receipt = findSelling(change.write(RowGroup::Documents), rules, none);
     if (!receipt) {
         return receipt.failure();
     }
-    ReceiptItem* item = receipt->lastItem();
+    ReceiptItem* item = receipt->changeLastItem();
     if (item == nullptr || !item->adjustment.present() || item->adjustment.discount != discount) {
         return fail(none);
     }
@@ -344,7 +344,7 @@ CallResult cancelItemAdjustment(Change& change, const DocumentRules& rules, bool
 
 CallResult cancelSubtotalAdjustment(Change& change, const DocumentRules& rules, bool discount) {
     const ExecutionCode none = discount ? rules.noDiscountToCancel : rules.noSurchargeToCancel;
-    Found receipt = findTotalled(change.state, rules, none);
+    Found receipt = findTotalled(change.write(RowGroup::Documents), rules, none);
     if (!receipt) {
         return receipt.failure();
     }

@@ -24,7 +24,7 @@ std::int64_t* lineCounter(DeviceState& state) {
 }  // namespace
 
 CallResult print(Change& change, const std::vector<std::string>& callerLines) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Totals);
     std::int64_t* counter = lineCounter(state);
     if (counter == nullptr) {
         return CallResult::failure(state.document == OpenDocument::None ? ExecutionCode::InvalidForState

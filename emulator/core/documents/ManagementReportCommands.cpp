@@ -6,7 +6,7 @@
 namespace zavro::emu::management {
 
 CallResult open(Change& change, int reportIndex) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (state.document != OpenDocument::None) {
         return CallResult::failure(ExecutionCode::InvalidForDocument);
     }
@@ -27,7 +27,7 @@ CallResult open(Change& change, int reportIndex) {
 }
 
 CallResult close(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::ManagementReport) {
         return CallResult::failure(state.document == OpenDocument::None ? ExecutionCode::InvalidForState
                                                                         : ExecutionCode::InvalidForDocument);

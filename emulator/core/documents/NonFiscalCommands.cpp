@@ -24,7 +24,8 @@ int totalizerOf(const ReceiptItem& item) {
 // The receipt closed last, once, as a new document and only while it is the last thing printed
 // (as the fiscal receipt): its amounts leave their totalizers. Its change stays in the day's.
 CallResult cancelClosed(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state =
+        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
     if (!state.closedNonFiscal) {
         return fail(ExecutionCode::LastNonFiscalNotFound);
     }
@@ -47,7 +48,7 @@ CallResult cancelClosed(Change& change) {
 }
 
 CallResult cancelOpen(Change& change, const Receipt& receipt) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
     change.cancelledOpenDocument = true;
     change.print(centred("COMPROVANTE NAO-FISCAL CANCELADO"));
     printAmountLine(change, "TOTAL CANCELADO R$", receipt.totalCents());
@@ -77,7 +78,7 @@ CallResult checkSale(const NonFiscalTotalizer* totalizer, const Receipt& receipt
 }  // namespace
 
 CallResult open(Change& change, const Consumer& consumer) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Documents);
     if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
         return refused;
     }
@@ -94,7 +95,7 @@ CallResult open(Change& change, const Consumer& consumer) {
 }
 
 CallResult sellItem(Change& change, int totalizerIndex, std::int64_t cents) {
-    Found receipt = document::findSelling(change.state, kRules);
+    Found receipt = document::findSelling(change.write(RowGroup::Documents), kRules);
     if (!receipt) {
         return receipt.failure();
     }
@@ -110,7 +111,7 @@ CallResult sellItem(Change& change, int totalizerIndex, std::int64_t cents) {
     item.quantityMilli = 1000;
     item.unitPriceMilli = cents * 10;
     item.grossCents = cents;
-    receipt->items.push_back(item);
+    receipt->addItem(item);
     printAmountLine(change,
                     zeroPadded(item.number, 3) + " " + zeroPadded(totalizer.index, 2) + " " + totalizer.name,
                     cents);
@@ -121,12 +122,12 @@ CallResult cancel(Change& change) {
     if (change.state.document == OpenDocument::None) {
         return cancelClosed(change);
     }
-    Found receipt = document::findCancellable(change.state, kRules);
+    Found receipt = document::findCancellable(change.write(RowGroup::Documents), kRules);
     return receipt ? cancelOpen(change, *receipt) : receipt.failure();
 }
 
 CallResult close(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Totals | RowGroup::Documents);
     Found receipt = document::findPaid(state, kRules);
     if (!receipt) {
         return receipt.failure();

@@ -1,5 +1,7 @@
 #include "Receipt.h"
 
+#include <utility>
+
 namespace zavro::emu {
 
 namespace {
@@ -100,8 +102,34 @@ const ReceiptItem* Receipt::lastItem() const {
     return items.empty() ? nullptr : &items.back();
 }
 
-ReceiptItem* Receipt::lastItem() {
-    return items.empty() ? nullptr : &items.back();
+ReceiptItem& Receipt::addItem(ReceiptItem item) {
+    unsaved.items.push_back(items.size());
+    return items.emplace_back(std::move(item));
+}
+
+ReceiptItem& Receipt::changeItem(std::size_t index) {
+    unsaved.items.push_back(index);
+    return items.at(index);
+}
+
+ReceiptItem* Receipt::changeLastItem() {
+    return items.empty() ? nullptr : &changeItem(items.size() - 1);
+}
+
+void Receipt::addPayment(Payment payment) {
+    unsaved.payments.push_back(payments.size());
+    payments.push_back(std::move(payment));
+}
+
+void Receipt::changeEveryPayment() {
+    for (std::size_t i = 0; i < payments.size(); ++i) {
+        unsaved.payments.push_back(i);
+    }
+}
+
+void Receipt::addMessageLine(std::string line) {
+    unsaved.messages.push_back(messageLines.size());
+    messageLines.push_back(std::move(line));
 }
 
 }  // namespace zavro::emu

@@ -1,6 +1,7 @@
 // A fiscal receipt while it is being issued: items, adjustments, payments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -47,6 +48,17 @@ struct Payment {
     bool operator==(const Payment&) const = default;
 };
 
+// The lines of a receipt added or changed since the store last wrote it, by position: the store
+// writes these rows and no others. They are no part of what the receipt holds, so two receipts
+// compare equal whatever they mark.
+struct UnsavedLines {
+    std::vector<std::size_t> items;
+    std::vector<std::size_t> payments;
+    std::vector<std::size_t> messages;
+
+    bool operator==(const UnsavedLines&) const { return true; }
+};
+
 // Selling: items may be added; Totalled: subtotal taken; Paying/Paid: payments under way or complete.
 enum class ReceiptPhase : std::uint8_t { Selling = 1, Totalled = 2, Paying = 3, Paid = 4 };
 
@@ -62,6 +74,15 @@ struct Receipt {
     Adjustment subtotalAdjustment;
     std::vector<Payment> payments;
     std::vector<std::string> messageLines;
+    UnsavedLines unsaved;
+
+    // Lines are added and changed through these, which mark them for the store.
+    ReceiptItem& addItem(ReceiptItem item);
+    ReceiptItem& changeItem(std::size_t index);
+    ReceiptItem* changeLastItem();  // nullptr when there is no item
+    void addPayment(Payment payment);
+    void changeEveryPayment();
+    void addMessageLine(std::string line);
 
     std::int64_t itemsNetCents() const;
     std::int64_t totalCents() const;  // what the customer owes
@@ -79,7 +100,6 @@ struct Receipt {
     // with the largest share (the first by id on a tie). The parts add up to totalCents().
     std::map<std::string, std::int64_t> netByTaxRate() const;
     const ReceiptItem* lastItem() const;
-    ReceiptItem* lastItem();
 
     bool operator==(const Receipt&) const = default;
 };

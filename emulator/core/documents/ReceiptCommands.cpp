@@ -23,7 +23,8 @@ std::int64_t itemTotal(std::int64_t quantityMilli, std::int64_t priceMilli, bool
 }
 
 CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
-    DeviceState& state = change.state;
+    DeviceState& state =
+        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
     for (const auto& item : receipt.items) {
         state.day.totals.cancelledCents += item.grossCents - item.cancelledCents;
     }
@@ -55,7 +56,7 @@ CallResult checkLastReceiptCancellable(const DeviceState& state) {
 // The whole receipt goes to "cancelled" and leaves the rates; its discounts and surcharges stay
 // in their totals, which never go down.
 CallResult cancelLastReceipt(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (auto allowed = checkLastReceiptCancellable(state); !allowed.ok()) {
         return allowed;
     }
@@ -118,7 +119,7 @@ CallResult checkSale(const DeviceState& state, const Receipt& receipt, const Ite
 }  // namespace
 
 CallResult open(Change& change, const Consumer& consumer) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Documents);
     if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
         return refused;
     }
@@ -144,7 +145,7 @@ CallResult open(Change& change, const Consumer& consumer) {
 }
 
 CallResult sellItem(Change& change, const ItemSale& sale) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
     if (!state.day.open) {
         return fail(ExecutionCode::DayClosed);
     }
@@ -166,7 +167,7 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.unitPriceMilli = sale.unitPriceMilli;
     item.grossCents = total;
     item.truncated = sale.truncate;
-    receipt->items.push_back(item);
+    receipt->addItem(item);
     ++state.day.totals.itemsSold;
     state.day.totals.lines.sales += 2;
     state.day.totals.grossCents += total;
@@ -183,19 +184,19 @@ CallResult cancel(Change& change) {
     if (change.state.document == OpenDocument::None) {
         return cancelLastReceipt(change);
     }
-    Found receipt = document::findCancellable(change.state, kRules);
+    Found receipt = document::findCancellable(change.write(RowGroup::Documents), kRules);
     return receipt ? cancelOpenReceipt(change, *receipt) : receipt.failure();
 }
 
 CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMilli) {
-    Found receipt = document::findForItemCancel(change.state, kRules);
+    Found receipt = document::findForItemCancel(change.write(RowGroup::Documents), kRules);
     if (!receipt) {
         return receipt.failure();
     }
     if (auto valid = document::checkItemNumber(*receipt, kRules, number); !valid.ok()) {
         return valid;
     }
-    ReceiptItem& item = receipt->items[static_cast<std::size_t>(number) - 1];
+    ReceiptItem& item = receipt->changeItem(static_cast<std::size_t>(number) - 1);
     if (item.adjustment.present()) {
         return fail(ExecutionCode::ItemHasAdjustment);
     }
@@ -215,7 +216,7 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
                                         item.grossCents - item.cancelledCents);
     item.cancelledQuantityMilli += quantityMilli;
     item.cancelledCents += cents;
-    change.state.day.totals.cancelledCents += cents;
+    change.write(RowGroup::Totals).day.totals.cancelledCents += cents;
     printAmountLine(
         change,
         "cancelamento parcial item " + zeroPadded(item.number, 3) + " " + formatQuantity(quantityMilli),
@@ -224,7 +225,7 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
 }
 
 CallResult setMessage(Change& change, const std::vector<std::string>& lines) {
-    Found receipt = document::find(change.state, kRules);
+    Found receipt = document::find(change.write(RowGroup::Documents), kRules);
     if (!receipt) {
         return receipt.failure();
     }
@@ -236,14 +237,15 @@ CallResult setMessage(Change& change, const std::vector<std::string>& lines) {
     }
     for (const auto& line : lines) {
         if (!line.empty()) {
-            receipt->messageLines.push_back(fitColumns(line));
+            receipt->addMessageLine(fitColumns(line));
         }
     }
     return CallResult::success();
 }
 
 CallResult close(Change& change, std::int64_t& totalCents) {
-    DeviceState& state = change.state;
+    DeviceState& state =
+        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
     Found receipt = document::findPaid(state, kRules);
     if (!receipt) {
         return receipt.failure();

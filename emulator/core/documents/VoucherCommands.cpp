@@ -55,11 +55,11 @@ void printBody(Change& change, const Voucher& voucher, int instalment) {
     change.print(fitColumns("Meio de pagamento: " + (method ? method->description : std::string("?"))));
     change.print(leftRight("VALOR R$", formatMoney(voucher.cents)));
     change.print("Parcela " + std::to_string(instalment) + "/" + std::to_string(voucher.instalments));
-    change.state.day.totals.lines.vouchers += 4;
+    change.write(RowGroup::Totals).day.totals.lines.vouchers += 4;
 }
 
 void startVoucherDocument(Change& change, const char* title) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters);
     ++state.counters.coo;
     change.issue(IssuedKind::Voucher, state.closedReceipt->coo);
     ++state.counters.gnf;
@@ -70,7 +70,7 @@ void startVoucherDocument(Change& change, const char* title) {
 
 // A copy of the voucher printed last, without a new COO.
 CallResult printCopy(Change& change, bool& done, ExecutionCode refused, const char* title) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);
     }
@@ -88,7 +88,7 @@ CallResult printCopy(Change& change, bool& done, ExecutionCode refused, const ch
 }  // namespace
 
 CallResult open(Change& change, const VoucherRequest& request) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -112,7 +112,7 @@ CallResult open(Change& change, const VoucherRequest& request) {
 }
 
 CallResult close(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (state.document != OpenDocument::CreditDebitVoucher &&
         state.document != OpenDocument::VoucherReversal) {
         return fail(state.document == OpenDocument::None ? ExecutionCode::InvalidForState
@@ -125,7 +125,7 @@ CallResult close(Change& change) {
 }
 
 CallResult newInstalment(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);
     }
@@ -145,17 +145,17 @@ CallResult newInstalment(Change& change) {
 }
 
 CallResult newCopy(Change& change) {
-    return printCopy(change, change.state.voucher.copyPrinted, ExecutionCode::CannotPrintCopy,
-                     "SEGUNDA VIA - CREDITO OU DEBITO");
+    return printCopy(change, change.write(RowGroup::Device).voucher.copyPrinted,
+                     ExecutionCode::CannotPrintCopy, "SEGUNDA VIA - CREDITO OU DEBITO");
 }
 
 CallResult reprint(Change& change) {
-    return printCopy(change, change.state.voucher.reprinted, ExecutionCode::CannotReprint,
+    return printCopy(change, change.write(RowGroup::Device).voucher.reprinted, ExecutionCode::CannotReprint,
                      "REIMPRESSAO - CREDITO OU DEBITO");
 }
 
 CallResult reverse(Change& change, const VoucherRequest& request, std::int64_t voucherCoo) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }

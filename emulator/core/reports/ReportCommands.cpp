@@ -80,7 +80,7 @@ std::vector<std::pair<std::string, std::int64_t>> partialTotalizers(const DayTot
 }  // namespace
 
 CallResult openDay(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Totals);
     if (state.day.open) {
         return CallResult::failure(ExecutionCode::DayOpen);
     }
@@ -114,7 +114,7 @@ CallResult openDay(Change& change) {
 }
 
 CallResult xReading(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
@@ -129,7 +129,7 @@ CallResult xReading(Change& change) {
 }
 
 CallResult zReduction(Change& change, std::int64_t& crz) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }

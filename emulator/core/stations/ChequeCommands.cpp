@@ -46,7 +46,7 @@ void printWords(Change& change, const std::string& words) {
 }  // namespace
 
 CallResult setLayout(Change& change, const ChequeLayout& layout) {
-    auto& layouts = change.state.settings.chequeLayouts;
+    auto& layouts = change.write(RowGroup::Lists).settings.chequeLayouts;
     for (auto& existing : layouts) {
         if (existing.bank == layout.bank) {
             existing = layout;
@@ -58,7 +58,7 @@ CallResult setLayout(Change& change, const ChequeLayout& layout) {
 }
 
 CallResult print(Change& change, const ChequeRequest& request, LayoutSource source) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None) {
         return CallResult::failure(ExecutionCode::InvalidForDocument);
     }
@@ -91,7 +91,7 @@ CallResult print(Change& change, const ChequeRequest& request, LayoutSource sour
 }
 
 CallResult prepareEndorsement(Change& change, const EndorsementPosition& position) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None && !state.cheque.endorsementReady) {
         return CallResult::failure(ExecutionCode::InvalidForDocument);
     }
@@ -107,7 +107,7 @@ CallResult prepareEndorsement(Change& change, const EndorsementPosition& positio
 }
 
 CallResult printEndorsement(Change& change, const std::string& text) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (!state.cheque.endorsementReady) {
         return CallResult::failure(ExecutionCode::InvalidForState);
     }
@@ -125,7 +125,7 @@ CallResult printEndorsement(Change& change, const std::string& text) {
 }
 
 CallResult ejectEndorsement(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (!state.cheque.endorsementReady) {
         return CallResult::failure(ExecutionCode::InvalidForState);
     }

@@ -9,7 +9,7 @@ CallResult whileOn(Change& change, Action action) {
     if (!change.state.display.on()) {
         return CallResult::failure(ExecutionCode::DisplayError);
     }
-    action(change.state.display);
+    action(change.write(RowGroup::Device).display);
     return CallResult::success();
 }
 
@@ -33,7 +33,7 @@ CallResult configure(Change& change, int brightness, bool cursorVisible, bool cu
 }
 
 CallResult initialise(Change& change, bool on) {
-    change.state.display.initialise(on);
+    change.write(RowGroup::Device).display.initialise(on);
     return CallResult::success();
 }
 

@@ -13,7 +13,7 @@ CallResult requireNoDocument(const DeviceState& state) {
 }
 
 CallResult stamp(Change& change, const std::string& text) {
-    Authentication& authentication = change.state.authentication;
+    Authentication& authentication = change.write(RowGroup::Device).authentication;
     if (authentication.printed >= kMaxAuthentications) {
         return CallResult::failure(ExecutionCode::TooManyAuthentications);
     }
@@ -27,7 +27,8 @@ CallResult stamp(Change& change, const std::string& text) {
 }  // namespace
 
 CallResult openDrawer(Change& change) {
-    change.state.printer.drawerOpen = true;  // closed again by hand (zavro-emu drawer closed)
+    change.write(RowGroup::Device).printer.drawerOpen =
+        true;  // closed again by hand (zavro-emu drawer closed)
     return CallResult::success();
 }
 
@@ -47,7 +48,7 @@ CallResult cutPaper(Change& change) {
 }
 
 CallResult authenticate(Change& change, const std::string& text) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
@@ -61,7 +62,7 @@ CallResult authenticate(Change& change, const std::string& text) {
 }
 
 CallResult reauthenticate(Change& change) {
-    DeviceState& state = change.state;
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }

@@ -22,15 +22,6 @@ struct StoredValue {
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 template <class T>
-void bindValue(SqliteStatement& statement, int position, const T& value) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        statement.bind(position, std::string_view(value));
-    } else {
-        statement.bind(position, static_cast<std::int64_t>(value));
-    }
-}
-
-template <class T>
 void assignValue(T& field, const StoredValue& stored) {
     if constexpr (std::is_same_v<T, std::string>) {
         field = stored.text;
@@ -46,25 +37,6 @@ bool readKeyValues(sqlite3* db, const char* sql, StoredValues& values) {
         values[query.text(0)] = {query.integer(1), query.text(1)};
     }
     return rc == SQLITE_DONE;
-}
-
-// Writes each field of a key/value table that differs from what the file holds.
-template <class ForEach>
-bool putChangedValues(ForEach forEach, SqliteStatement& put, const DeviceState& now, DeviceState& held,
-                      bool whole) {
-    bool ok = true;
-    forEach([&](const char* key, auto get) {
-        const auto& value = get(now);
-        auto& stored = get(held);
-        if (!ok || (!whole && value == stored)) {
-            return;
-        }
-        put.bind(1, std::string_view(key));
-        bindValue(put, 2, value);
-        ok = put.run();
-        stored = value;
-    });
-    return ok;
 }
 
 template <class ForEach>
@@ -197,11 +169,8 @@ const ListTable<ChequeLayout> kChequeLayouts{
     }};
 
 template <class T>
-bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& now, Settings& held, bool whole) {
-    const auto& rows = now.*list.member;
-    if (!whole && rows == held.*list.member) {
-        return true;
-    }
+bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& settings) {
+    const auto& rows = settings.*list.member;
     SqliteStatement clear(db, std::string("DELETE FROM ") + list.table);
     SqliteStatement insert(db, list.insert);
     if (!clear.run()) {
@@ -214,7 +183,6 @@ bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& now, Setti
             return false;
         }
     }
-    held.*list.member = rows;
     return true;
 }
 
@@ -250,216 +218,191 @@ std::int64_t idIn(const std::optional<Receipt>& slot) {
     return slot ? slot->documentId : 0;
 }
 
-bool sameHeader(const Receipt& a, const Receipt& b) {
-    return a.phase == b.phase && a.consumerId == b.consumerId && a.consumerName == b.consumerName &&
-           a.consumerAddress == b.consumerAddress && a.subtotalAdjustment == b.subtotalAdjustment;
+}  // namespace
+
+StateRows::StateRows(sqlite3* db) : db_(db), ledger_(db) {}
+
+bool StateRows::save(const DeviceState& state, RowGroup groups) {
+    return (!has(groups, RowGroup::Settings) || writeSettings(state)) &&
+           (!has(groups, RowGroup::Lists) || writeLists(state)) &&
+           (!has(groups, RowGroup::Device) || writeDevice(state)) &&
+           (!has(groups, RowGroup::Counters) || writeCounters(state)) &&
+           (!has(groups, RowGroup::Totals) || writeTotals(state)) &&
+           (!has(groups, RowGroup::Documents) || writeDocuments(state)) && writeLines(state, false);
 }
 
-// What the file holds of this document, from whichever slot held it (a receipt moves from the open
-// slot to the closed one unchanged); nullptr when no slot did.
-const Receipt* heldDocument(const DeviceState& held, std::int64_t id) {
-    for (const auto& slot : kDocumentSlots) {
-        if (const auto& document = held.*slot.member; document && document->documentId == id) {
-            return &*document;
-        }
-    }
-    return nullptr;
+bool StateRows::saveWhole(const DeviceState& state) {
+    return save(state, kEveryRowGroup) && writeLines(state, true);
 }
 
-// Writes the lines of one list that differ from the held ones (none when nothing is held).
-template <class T, class Write>
-bool writeLines(const std::vector<T>& now, const std::vector<T>* held, Write write) {
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (held != nullptr && i < held->size() && now[i] == (*held)[i]) {
-            continue;
-        }
-        if (!write(i, now[i])) {
-            return false;
-        }
+// One statement for all the rows of a group. A row that already holds its value is not updated,
+// so SQLite writes no page for it: only what the command changed reaches the log.
+bool StateRows::upsert(const char* table, const char* keyColumn, const char* valueColumn,
+                       const std::vector<KeyedValue>& rows) {
+    if (rows.empty()) {
+        return true;
     }
-    return true;
+    SqliteStatement& put = upserts_[{table, rows.size()}];
+    if (!put.valid()) {
+        std::string sql =
+            std::string("INSERT INTO ") + table + "(" + keyColumn + ", " + valueColumn + ") VALUES(?, ?)";
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            sql += ", (?, ?)";
+        }
+        sql += std::string(" ON CONFLICT(") + keyColumn + ") DO UPDATE SET " + valueColumn + " = excluded." +
+               valueColumn + " WHERE " + valueColumn + " IS NOT excluded." + valueColumn;
+        put = SqliteStatement(db_, sql);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int at = static_cast<int>(2 * i + 1);
+        put.bindLasting(at, rows[i].key);
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string_view>) {
+                    put.bind(at + 1, value);
+                } else {
+                    put.bind(at + 1, value);
+                }
+            },
+            rows[i].value);
+    }
+    return put.run();
+}
+
+namespace {
+
+template <class T>
+std::variant<std::int64_t, std::string_view> storedForm(const T& field) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string_view(field);
+    } else {
+        return static_cast<std::int64_t>(field);
+    }
+}
+
+template <class ForEach, class Rows>
+void collect(ForEach forEach, const DeviceState& state, Rows& rows) {
+    forEach([&](const char* key, auto get) { rows.push_back({key, storedForm(get(state))}); });
 }
 
 }  // namespace
 
-StateRows::StateRows(sqlite3* db)
-    : db_(db),
-      putSetting_(
-          db, "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-      putDeviceValue_(
-          db, "INSERT INTO device VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-      dropTotal_(db, "DELETE FROM totals WHERE key = ?1"),
-      putCounter_(
-          db, "INSERT INTO counters VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value"),
-      ledger_(db) {}
-
-void StateRows::rolledBack() {
-    if (written_) {
-        known_ = false;
-    }
-    written_ = false;
+bool StateRows::writeSettings(const DeviceState& state) {
+    std::vector<KeyedValue> rows;
+    collect([](auto visit) { forEachSetting(visit); }, state, rows);
+    return upsert("settings", "key", "value", rows);
 }
 
-void StateRows::fiscalMemoryGrew() {
-    written_ = true;
-    ++held_.fiscalMemoryRecords;
-}
-
-// Without a known image of the file the difference cannot be told: the caller loads first.
-bool StateRows::save(const DeviceState& state) {
-    return known_ && write(state, false);
-}
-
-bool StateRows::saveWhole(const DeviceState& state) {
-    held_ = DeviceState::factory();
-    return write(state, true);
-}
-
-bool StateRows::write(const DeviceState& state, bool whole) {
-    written_ = true;
-    known_ = writeValues(state, whole) && writeDisplay(state, whole) && writeCounters(state, whole) &&
-             writeTotals(state, whole) && writeTables(state, whole) && writeDocuments(state, whole);
-    return known_;
-}
-
-bool StateRows::writeValues(const DeviceState& state, bool whole) {
-    return putChangedValues([](auto visit) { forEachSetting(visit); }, putSetting_, state, held_, whole) &&
-           putChangedValues([](auto visit) { forEachDeviceValue(visit); }, putDeviceValue_, state, held_,
-                            whole);
-}
-
-bool StateRows::writeDisplay(const DeviceState& state, bool whole) {
-    if (!whole && state.display == held_.display) {
-        return true;
-    }
+// The device values, the customer display's cells and cursor among them.
+bool StateRows::writeDevice(const DeviceState& state) {
+    std::vector<KeyedValue> rows;
+    collect([](auto visit) { forEachDeviceValue(visit); }, state, rows);
     for (const auto& row : kDisplayValues) {
-        putDeviceValue_.bind(1, std::string_view(row.key));
         if (row.number != nullptr) {
-            putDeviceValue_.bind(2, row.number(state.display));
+            rows.push_back({row.key, row.number(state.display)});
         } else {
-            putDeviceValue_.bind(2, state.display.text(row.row));
+            rows.push_back({row.key, std::string_view(state.display.text(row.row))});
         }
-        if (!putDeviceValue_.run()) {
+    }
+    return upsert("device", "key", "value", rows);
+}
+
+bool StateRows::writeCounters(const DeviceState& state) {
+    std::vector<KeyedValue> rows;
+    for (const auto& field : counterFields()) {
+        rows.push_back({std::string(field.name), state.counters.*field.member});
+    }
+    return upsert("counters", "name", "value", rows);
+}
+
+// The day's single totals, and a row per tax rate and per totalizer; those the Z cleared go.
+bool StateRows::writeTotals(const DeviceState& state) {
+    std::vector<KeyedValue> rows;
+    collect([](auto visit) { forEachTotal(visit); }, state, rows);
+    const std::size_t single = rows.size();
+    const DayTotals& totals = state.day.totals;
+    for (const auto& [rate, cents] : totals.byTaxRateCents) {
+        rows.push_back({"tax." + rate, cents});
+    }
+    for (const auto& [index, cents] : totals.byTotalizerCents) {
+        rows.push_back({"nf." + std::to_string(index), cents});
+    }
+    return upsert("totals", "key", "cents", rows) &&
+           dropClearedTotals({rows.begin() + static_cast<std::ptrdiff_t>(single), rows.end()});
+}
+
+bool StateRows::dropClearedTotals(const std::vector<KeyedValue>& kept) {
+    SqliteStatement& drop = dropTotals_[kept.size()];
+    if (!drop.valid()) {
+        std::string sql = "DELETE FROM totals WHERE (key GLOB 'tax.*' OR key GLOB 'nf.*') AND key NOT IN (";
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            sql += i == 0 ? "?" : ", ?";
+        }
+        drop = SqliteStatement(db_, sql + ")");
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        drop.bindLasting(static_cast<int>(i + 1), kept[i].key);
+    }
+    return drop.run();
+}
+
+bool StateRows::writeLists(const DeviceState& state) {
+    const Settings& settings = state.settings;
+    return writeList(db_, kTaxRates, settings) && writeList(db_, kPaymentMethods, settings) &&
+           writeList(db_, kHeaderLines, settings) && writeList(db_, kTotalizers, settings) &&
+           writeList(db_, kReports, settings) && writeList(db_, kChequeLayouts, settings);
+}
+
+// Each slot names its document by id, and each document in a slot has its own columns written
+// where they changed. Documents that leave the slots keep their rows: the ledger keeps every one.
+bool StateRows::writeDocuments(const DeviceState& state) {
+    std::vector<KeyedValue> slots;
+    for (const auto& slot : kDocumentSlots) {
+        slots.push_back({slot.key, idIn(state.*slot.member)});
+    }
+    if (!upsert("device", "key", "value", slots)) {
+        return false;
+    }
+    for (const auto& slot : kDocumentSlots) {
+        const std::optional<Receipt>& document = state.*slot.member;
+        if (document && document->documentId != 0 && !ledger_.writeHeader(*document)) {
             return false;
         }
     }
-    held_.display = state.display;
     return true;
 }
 
-bool StateRows::writeCounters(const DeviceState& state, bool whole) {
-    for (const auto& field : counterFields()) {
-        const std::int64_t value = state.counters.*field.member;
-        if (!whole && value == held_.counters.*field.member) {
+// The lines each command marked, or (`whole`) every line of the documents in the slots.
+bool StateRows::writeLines(const DeviceState& state, bool whole) {
+    const auto positions = [whole](const std::vector<std::size_t>& marked, std::size_t count) {
+        std::vector<std::size_t> all(whole ? count : 0);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = i;
+        }
+        return whole ? all : marked;
+    };
+    for (const auto& slot : kDocumentSlots) {
+        const std::optional<Receipt>& document = state.*slot.member;
+        if (!document || document->documentId == 0) {
             continue;
         }
-        if (!putCounter_.bind(1, std::string_view(field.name)).bind(2, value).run()) {
-            return false;
-        }
-        held_.counters.*field.member = value;
-    }
-    return true;
-}
-
-// A sale moves several of the day's totals at once (gross, items, lines). Nothing in the file guards
-// them, so they are replaced in one statement, which fires no trigger. The GT is a counter.
-bool StateRows::writeTotals(const DeviceState& state, bool whole) {
-    std::vector<std::pair<std::string, std::int64_t>> changed;
-    changed.reserve(kTotalsPerStatement);
-    forEachTotal([&](const char* key, auto get) {
-        const std::int64_t value = get(state);
-        auto& held = get(held_);
-        if (whole || value != held) {
-            changed.emplace_back(key, value);
-            held = value;
-        }
-    });
-    // The amounts by tax rate and by totalizer: a row each, dropped when the Z clears them.
-    const auto collect = [&](const auto& now, auto& held, auto keyOf) {
-        for (const auto& [key, cents] : now) {
-            const auto found = held.find(key);
-            if (whole || found == held.end() || found->second != cents) {
-                changed.emplace_back(keyOf(key), cents);
-            }
-        }
-        for (const auto& [key, cents] : held) {
-            if (now.count(key) == 0 && !dropTotal_.bind(1, keyOf(key)).run()) {
+        const Receipt& r = *document;
+        const std::int64_t id = r.documentId;
+        for (const std::size_t i : positions(r.unsaved.items, r.items.size())) {
+            if (!ledger_.writeItem(id, i, r.items[i])) {
                 return false;
             }
         }
-        held = now;
-        return true;
-    };
-    const DayTotals& now = state.day.totals;
-    DayTotals& held = held_.day.totals;
-    return collect(now.byTaxRateCents, held.byTaxRateCents,
-                   [](const std::string& id) { return "tax." + id; }) &&
-           collect(now.byTotalizerCents, held.byTotalizerCents,
-                   [](int index) { return "nf." + std::to_string(index); }) &&
-           putTotals(changed);
-}
-
-bool StateRows::putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
-    for (std::size_t first = 0; first < rows.size(); first += kTotalsPerStatement) {
-        const std::size_t count = std::min(kTotalsPerStatement, rows.size() - first);
-        SqliteStatement& put = putTotals_[count - 1];
-        if (!put.valid()) {
-            std::string sql = "INSERT OR REPLACE INTO totals VALUES(?, ?)";
-            for (std::size_t i = 1; i < count; ++i) {
-                sql += ", (?, ?)";
+        for (const std::size_t i : positions(r.unsaved.payments, r.payments.size())) {
+            if (!ledger_.writePayment(id, i, r.payments[i])) {
+                return false;
             }
-            put = SqliteStatement(db_, sql);
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& [key, cents] = rows[first + i];
-            put.bindLasting(static_cast<int>(2 * i + 1), key).bind(static_cast<int>(2 * i + 2), cents);
+        for (const std::size_t i : positions(r.unsaved.messages, r.messageLines.size())) {
+            if (!ledger_.writeMessage(id, i, r.messageLines[i])) {
+                return false;
+            }
         }
-        if (!put.run()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StateRows::writeTables(const DeviceState& state, bool whole) {
-    const Settings& now = state.settings;
-    Settings& held = held_.settings;
-    return writeList(db_, kTaxRates, now, held, whole) && writeList(db_, kPaymentMethods, now, held, whole) &&
-           writeList(db_, kHeaderLines, now, held, whole) && writeList(db_, kTotalizers, now, held, whole) &&
-           writeList(db_, kReports, now, held, whole) && writeList(db_, kChequeLayouts, now, held, whole);
-}
-
-// Each slot names its document by id; a document's rows are written where they differ from what the
-// file holds of it. Documents that leave the slots keep their rows: the ledger keeps every one.
-bool StateRows::writeDocuments(const DeviceState& state, bool whole) {
-    for (const auto& slot : kDocumentSlots) {
-        const std::int64_t id = idIn(state.*slot.member);
-        if ((whole || id != idIn(held_.*slot.member)) &&
-            !putDeviceValue_.bind(1, std::string_view(slot.key)).bind(2, id).run()) {
-            return false;
-        }
-    }
-    for (const auto& slot : kDocumentSlots) {
-        const std::optional<Receipt>& now = state.*slot.member;
-        if (!now || now->documentId == 0) {
-            continue;
-        }
-        const Receipt* held = whole ? nullptr : heldDocument(held_, now->documentId);
-        const std::int64_t id = now->documentId;
-        const bool written =
-            (held != nullptr && sameHeader(*now, *held)) || ledger_.writeHeader(*now);
-        if (!written ||
-            !writeLines(now->items, held ? &held->items : nullptr,
-                        [&](std::size_t i, const ReceiptItem& item) { return ledger_.writeItem(id, i, item); }) ||
-            !writeLines(now->payments, held ? &held->payments : nullptr,
-                        [&](std::size_t i, const Payment& payment) { return ledger_.writePayment(id, i, payment); }) ||
-            !writeLines(now->messageLines, held ? &held->messageLines : nullptr,
-                        [&](std::size_t i, const std::string& line) { return ledger_.writeMessage(id, i, line); })) {
-            return false;
-        }
-    }
-    for (const auto& slot : kDocumentSlots) {
-        held_.*slot.member = state.*slot.member;
     }
     return true;
 }
@@ -467,13 +410,9 @@ bool StateRows::writeDocuments(const DeviceState& state, bool whole) {
 bool StateRows::load(DeviceState& state) {
     DeviceState loaded = DeviceState::factory();
     if (!readValues(loaded) || !readTables(loaded) || !readDocuments(loaded)) {
-        known_ = false;
         return false;
     }
     loaded.fiscalMemoryRecords = state.fiscalMemoryRecords;
-    held_ = loaded;
-    known_ = true;
-    written_ = false;
     state = std::move(loaded);
     return true;
 }

@@ -1,14 +1,19 @@
-// The device state as rows of the store: reads it whole, and writes only the rows that changed.
+// The device state as rows of the store: reads it whole, and writes the groups of rows a command
+// edited.
 #pragma once
 
 #include <sqlite3.h>
 
-#include <array>
+#include <cstddef>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "DeviceState.h"
+#include "RowGroups.h"
 #include "SqliteStatement.h"
 #include "ledger/DocumentLedger.h"
 
@@ -18,49 +23,38 @@ class StateRows {
   public:
     explicit StateRows(sqlite3* db);
 
-    // Reads every row into `state` (missing rows keep their factory values) and remembers it as
-    // what the file holds.
+    // Reads every row into `state`; missing rows keep their factory values.
     bool load(DeviceState& state);
-    // Inside a transaction: writes the rows where `state` differs from what the file holds. A sale
-    // writes its item row and the totals it moved, nothing else.
-    bool save(const DeviceState& state);
-    // Inside a transaction, on empty state tables: writes every row.
+    // Inside a transaction: writes the rows of `groups`, and the documents' lines marked unsaved.
+    // SQLite leaves a row that already holds its value untouched, so only what changed is written.
+    bool save(const DeviceState& state, RowGroup groups);
+    // Inside a transaction: writes every row, every line of the documents included.
     bool saveWhole(const DeviceState& state);
-
-    // What the file holds as of the last load or commit; valid while known().
-    const DeviceState& held() const { return held_; }
-    bool known() const { return known_; }
-    // The transaction was committed: what was written is now what the file holds.
-    void committed() { written_ = false; }
-    // The transaction was rolled back: if rows were written, what the file holds is unknown now.
-    void rolledBack();
-    // A reduction went into the fiscal memory within the transaction.
-    void fiscalMemoryGrew();
     DocumentLedger& ledger() { return ledger_; }
 
   private:
-    bool write(const DeviceState& state, bool whole);
-    bool writeValues(const DeviceState& state, bool whole);
-    bool writeDisplay(const DeviceState& state, bool whole);
-    bool writeCounters(const DeviceState& state, bool whole);
-    bool writeTotals(const DeviceState& state, bool whole);
-    bool putTotals(const std::vector<std::pair<std::string, std::int64_t>>& rows);
-    bool writeTables(const DeviceState& state, bool whole);
-    bool writeDocuments(const DeviceState& state, bool whole);
+    struct KeyedValue {
+        std::string key;
+        std::variant<std::int64_t, std::string_view> value;
+    };
+    bool upsert(const char* table, const char* keyColumn, const char* valueColumn,
+                const std::vector<KeyedValue>& rows);
+    bool writeSettings(const DeviceState& state);
+    bool writeDevice(const DeviceState& state);
+    bool writeCounters(const DeviceState& state);
+    bool writeTotals(const DeviceState& state);
+    bool dropClearedTotals(const std::vector<KeyedValue>& kept);
+    bool writeLists(const DeviceState& state);
+    bool writeDocuments(const DeviceState& state);
+    bool writeLines(const DeviceState& state, bool whole);
     bool readValues(DeviceState& state);
     bool readTables(DeviceState& state);
     bool readDocuments(DeviceState& state);
 
     sqlite3* db_;
-    DeviceState held_;
-    bool known_ = false;
-    bool written_ = false;
-    SqliteStatement putSetting_;
-    SqliteStatement putDeviceValue_;
-    static constexpr std::size_t kTotalsPerStatement = 16;
-    std::array<SqliteStatement, kTotalsPerStatement> putTotals_;  // by number of rows
-    SqliteStatement dropTotal_;
-    SqliteStatement putCounter_;
+    // Statements by table and number of rows: a group writes the same rows each time.
+    std::map<std::pair<std::string, std::size_t>, SqliteStatement> upserts_;
+    std::map<std::size_t, SqliteStatement> dropTotals_;
     DocumentLedger ledger_;
 };
 

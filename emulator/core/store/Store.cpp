@@ -263,10 +263,6 @@ bool Store::load(DeviceState& state) {
     return rows_->load(state);
 }
 
-bool Store::heldIsCurrent() {
-    return rows_->known() && currentVersion() == heldVersion_;
-}
-
 bool Store::begin() {
     if (!begin_.run()) {
         return false;
@@ -289,14 +285,6 @@ bool Store::reloadIfChanged(DeviceState& state) {
     return true;
 }
 
-bool Store::restore(DeviceState& state) {
-    if (heldIsCurrent()) {
-        state = rows_->held();
-        return true;
-    }
-    return load(state);
-}
-
 bool Store::beginRead() {
     return beginRead_.run();
 }
@@ -312,9 +300,6 @@ void Store::endRead() {
 bool Store::commit() {
     if (commit_.run()) {
         transactionVersion_ = -1;
-        if (rows_) {
-            rows_->committed();
-        }
         return true;
     }
     rollback();
@@ -325,20 +310,14 @@ void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
     tapeEnd_ = -1;
-    if (rows_) {  // none yet while a first-layout store is being moved
-        rows_->rolledBack();
-    }
 }
 
-// The rows are compared with what the store holds: read again first if another process changed it.
-bool Store::save(const DeviceState& state) {
-    if (!heldIsCurrent()) {
-        DeviceState current;
-        if (!load(current)) {
-            return false;
-        }
-    }
-    return rows_->save(state);
+bool Store::save(const DeviceState& state, RowGroup groups) {
+    return rows_->save(state, groups);
+}
+
+bool Store::saveWhole(const DeviceState& state) {
+    return rows_->saveWhole(state);
 }
 
 std::int64_t Store::issueDocument(const IssuedDocument& document) {
@@ -381,18 +360,18 @@ bool Store::appendFiscalMemory(const FiscalMemoryRecord& record,
             "INSERT INTO fiscal_memory(crz, coo, reduced_at, gross, cancelled, discount, "
             "surcharge, net, grand_total, movement_date) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");
     }
-    rows_->fiscalMemoryGrew();
-    return rows_->ledger().writeZ(record.crz, totalizers) && insertFiscalMemory_.bind(1, record.crz)
-        .bind(2, record.coo)
-        .bind(3, static_cast<std::int64_t>(record.reducedAt))
-        .bind(4, record.grossCents)
-        .bind(5, record.cancelledCents)
-        .bind(6, record.discountCents)
-        .bind(7, record.surchargeCents)
-        .bind(8, record.netCents)
-        .bind(9, record.grandTotalCents)
-        .bind(10, record.movementDay)
-        .run();
+    return rows_->ledger().writeZ(record.crz, totalizers) &&
+           insertFiscalMemory_.bind(1, record.crz)
+               .bind(2, record.coo)
+               .bind(3, static_cast<std::int64_t>(record.reducedAt))
+               .bind(4, record.grossCents)
+               .bind(5, record.cancelledCents)
+               .bind(6, record.discountCents)
+               .bind(7, record.surchargeCents)
+               .bind(8, record.netCents)
+               .bind(9, record.grandTotalCents)
+               .bind(10, record.movementDay)
+               .run();
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {
@@ -425,14 +404,16 @@ std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
 
 std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
     SqliteStatement query(
-        db_, "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE id > ?1 ORDER BY id");
+        db_,
+        "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE id > ?1 ORDER BY id");
     query.bind(1, id);
     return journalEntries(query);
 }
 
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
-    SqliteStatement query(
-        db_, "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE tape_end > ?1 ORDER BY id");
+    SqliteStatement query(db_,
+                          "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE "
+                          "tape_end > ?1 ORDER BY id");
     query.bind(1, tapeLength);
     return journalEntries(query);
 }

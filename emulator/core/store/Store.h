@@ -51,15 +51,17 @@ class Store {
     bool load(DeviceState& state);
     // Loads again only when another process committed since the last look.
     bool reloadIfChanged(DeviceState& state);
-    // After a rollback: gives `state` what the file holds, from memory when that is still known.
-    bool restore(DeviceState& state);
 
     bool begin();
     bool commit();
     void rollback();
 
-    // Inside a transaction, after load(): writes the rows that differ from what the store holds.
-    bool save(const DeviceState& state);
+    // Inside a transaction, on a state loaded in it (or since its last commit): writes the rows of
+    // `groups` and the documents' marked lines.
+    bool save(const DeviceState& state, RowGroup groups);
+    // Inside a transaction: writes every row of `state`, every line of its documents included (a
+    // state made whole elsewhere, as tools and tests make one).
+    bool saveWhole(const DeviceState& state);
     // The document this call issued, as a row that stays: its id, 0 when it could not be written.
     std::int64_t issueDocument(const IssuedDocument& document);
     // The id of the document with this COO, 0 when none.
@@ -96,7 +98,6 @@ class Store {
     bool moveTables(const std::string& version);
     bool moveFirstLayout();
     bool markCurrentLayout();
-    bool heldIsCurrent();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
     friend class ReadTransaction;

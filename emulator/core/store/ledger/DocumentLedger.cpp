@@ -32,7 +32,15 @@ std::string headerUpdateSql() {
         sql += name(column) + " = ?" + std::to_string(at(column)) +
                (column == DocumentColumn::SubtotalCents ? "" : ", ");
     }
-    return sql + " WHERE id = ?" + std::to_string(at(DocumentColumn::Id));
+    // A header that did not change is left alone, so its page is not written again.
+    sql += " WHERE id = ?" + std::to_string(at(DocumentColumn::Id)) + " AND (";
+    for (auto column :
+         {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
+          DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount, DocumentColumn::SubtotalCents}) {
+        sql += name(column) + " IS NOT ?" + std::to_string(at(column)) +
+               (column == DocumentColumn::SubtotalCents ? ")" : " OR ");
+    }
+    return sql;
 }
 
 // A receipt's payment methods over the day: the payments of the receipts and non-fiscal receipts
