@@ -11,7 +11,6 @@ namespace zavro::emu::cheque {
 
 namespace {
 
-constexpr std::uint16_t kAwaitingInsertion = 0x0080;
 constexpr std::int64_t kMaxChequeCents = 99'999'999'999;
 
 struct KnownBank {
@@ -102,7 +101,7 @@ CallResult prepareEndorsement(Change& change, const EndorsementPosition& positio
     state.cheque.endorsementLines = 0;
     state.document = OpenDocument::ChequeOrAuthentication;
     state.printer.station = Station::Cheque;
-    state.printer.chequeSensors = kAwaitingInsertion;
+    state.printer.chequeSensors = bitOf(PrinterFlag::AwaitingInsertion);
     return CallResult::success();
 }
 
