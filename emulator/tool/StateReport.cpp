@@ -4,6 +4,7 @@
 
 #include "DecimalText.h"
 #include "FiscalWord.h"
+#include "HexDigits.h"
 #include "OpenDocument.h"
 #include "TapeLayout.h"
 
@@ -18,16 +19,6 @@ std::string_view documentName(OpenDocument document) {
 
 std::string yesNo(bool value) {
     return value ? "yes" : "no";
-}
-
-std::string hex4(unsigned value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
-        value >>= 4;
-    }
-    return text;
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ CallResult setLayout(Change& change, const ChequeLayout& layout) {
     return CallResult::success();
 }
 
+CallResult readDate(std::string_view text, int field, CalendarDate& date) {
+    const auto read = readCalendarDate(text);
+    if (!read) {
+        return CallResult::badField(field, ExecutionCode::InvalidDateField, ParameterStatus::InvalidDate);
+    }
+    date = *read;
+    return CallResult::success();
+}
+
 CallResult print(Change& change, const ChequeRequest& request, LayoutSource source) {
     DeviceState& state = change.state;
     if (state.document != OpenDocument::None) {
@@ -79,9 +88,9 @@ CallResult print(Change& change, const ChequeRequest& request, LayoutSource sour
     change.printSlip(leftRight("", "#" + formatMoney(request.cents) + "#"));
     printWords(change, amountInWords(request.cents, state.settings.currency));
     change.printSlip(fitColumns("a " + (request.payee.empty() ? std::string("----") : request.payee)));
-    change.printSlip(fitColumns(request.city + ", " + std::to_string(request.day) + " de " +
-                                kMonths[static_cast<std::size_t>(request.month - 1)] + " de " +
-                                std::to_string(request.year)));
+    change.printSlip(fitColumns(request.city + ", " + std::to_string(request.date.day) + " de " +
+                                kMonths[static_cast<std::size_t>(request.date.month - 1)] + " de " +
+                                std::to_string(request.date.year)));
     if (!request.note.empty()) {
         change.printSlip(fitColumns(request.note));
     }
