@@ -10,14 +10,10 @@ struct Entry {
     const char16_t* text;
 };
 
-constexpr std::array<Entry, 6> kTexts = {{
-    {0x0000, u"Porta aberta com sucesso."},
-    {0x0001, u"Porta já está aberta."},
-    {0x0002, u"Porta usada por outra aplicação."},
-    {0x0004, u"Número de porta inválido."},
-    {0x0005, u"Velocidade inválida."},
-    {0x0010, u"Porta fechada."},
-}};
+constexpr std::array kTexts = std::to_array<Entry>({
+#define ZAVRO_COMMUNICATION_STATUS(value, name, text) {value, text},
+#include "CommunicationStatuses.def"
+});
 
 }  // namespace
 

@@ -19,34 +19,36 @@ struct DocumentText {
     QStringView text;
 };
 
-constexpr TwoBitField kModeField{
-    0x8000,
-    0x4000,
-    {u"Modo bloqueado - ", u"", u"Modo manufatura (Não-Fiscalizado) - ", u"Modo Fiscalizado - "}};
+constexpr std::array kModeRows = std::to_array<FieldRow>({
+#define ZAVRO_FISCAL_MODE(value, name, text) {value, text},
+#define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear)
+#define ZAVRO_FISCAL_MEMORY(value, name, text)
+#include "FiscalWord.def"
+});
 
-// Bit 13 has no step: its weight stays in the value and is met by this step.
-constexpr EitherStep kOperationStep{0x1000, u"Modo de Intervenção Técnica - ", u"Modo de operação normal - "};
+constexpr std::array kMemoryRows = std::to_array<FieldRow>({
+#define ZAVRO_FISCAL_MODE(value, name, text)
+#define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear)
+#define ZAVRO_FISCAL_MEMORY(value, name, text) {value, text},
+#include "FiscalWord.def"
+});
+static_assert(inValueOrder(kModeRows) && inValueOrder(kMemoryRows), "a field's rows must be listed by value");
 
-constexpr TwoBitField kFiscalMemoryField{
-    0x0800,
-    0x0400,
-    {u"Memória Fiscal em operação normal - ", u"Memória Fiscal em esgotamento - ", u"Memória Fiscal cheia - ",
-     u"Erro de leitura/escrita da Memória Fiscal - "}};
+// kTechnicalIntervention and kSalesPeriodOpen.
+#define ZAVRO_FISCAL_MODE(value, name, text)
+#define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear) \
+    constexpr EitherStep k##name{bit, whenSet, whenClear};
+#define ZAVRO_FISCAL_MEMORY(value, name, text)
+#include "FiscalWord.def"
 
-// Bits 9 and 8 have no step: their weight is met here, and what stays goes to the document field.
-constexpr EitherStep kSalesPeriodStep{0x0080, u"Período de vendas aberto - ",
-                                      u"Período de vendas fechado - "};
+constexpr TwoBitField kMode{kFiscalModeField, fieldTexts(kModeRows)};
+constexpr TwoBitField kMemory{kFiscalMemoryField, fieldTexts(kMemoryRows)};
 
 // Whatever remains after the steps above is the document, compared as a whole.
-constexpr std::array kDocumentTexts = {
-    DocumentText{0, u"Documento fechado - "},
-    DocumentText{1, u"Cupom Fiscal aberto - "},
-    DocumentText{2, u"Comprovante de Crédito ou Débito - "},
-    DocumentText{3, u"Estorno de Comprovante de Crédito ou Débito - "},
-    DocumentText{4, u"Relatório Gerencial - "},
-    DocumentText{8, u"Comprovante Não-Fiscal - "},
-    DocumentText{9, u"Cheque ou autenticação (KPL4310 e KPL815) - "},
-};
+constexpr std::array kDocumentTexts = std::to_array<DocumentText>({
+#define ZAVRO_OPEN_DOCUMENT(value, name, text, caption, words) {value, text},
+#include "OpenDocuments.def"
+});
 
 QStringView eitherText(unsigned& rest, const EitherStep& step) {
     return takeThreshold(rest, step.threshold) ? step.whenReached : step.otherwise;
@@ -63,13 +65,15 @@ QStringView documentText(unsigned rest) {
 
 }  // namespace
 
+// Bit 13 has no step and meets the operation step; bits 9 and 8 meet the sales-period step, and
+// what stays goes to the document field.
 QString decodeFiscalStatus(std::uint16_t word) {
     unsigned rest = word;
     QString row;
-    row += fieldText(rest, kModeField);
-    row += eitherText(rest, kOperationStep);
-    row += fieldText(rest, kFiscalMemoryField);
-    row += eitherText(rest, kSalesPeriodStep);
+    row += fieldText(rest, kMode);
+    row += eitherText(rest, kTechnicalIntervention);
+    row += fieldText(rest, kMemory);
+    row += eitherText(rest, kSalesPeriodOpen);
     row += documentText(rest);
     return row;
 }

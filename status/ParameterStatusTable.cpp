@@ -4,15 +4,27 @@
 
 namespace {
 
-constexpr std::array<const char16_t*, 7> kTexts = {
-    u"Campos sem erro.",
-    u"Campo deve ser um ponteiro para string.",
-    u"String com data inválida.",
-    u"String com hora inválida.",
-    u"String não está vazia ou contém data inválida.",
-    u"String não está vazia ou contém hora inválida.",
-    u"String não pode ser vazia.",
+struct Entry {
+    std::int32_t value;
+    const char16_t* text;
 };
+
+constexpr std::array kTexts = std::to_array<Entry>({
+#define ZAVRO_PARAMETER_STATUS(value, name, text) {value, text},
+#include "ParameterStatuses.def"
+});
+
+constexpr bool indexedByValue() {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (kTexts[i].value != static_cast<std::int32_t>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lookup indexes the table by the value itself.
+static_assert(indexedByValue(), "parameter statuses must run from 0 without a gap");
 
 }  // namespace
 
@@ -20,5 +32,5 @@ QString parameterStatusText(std::int32_t value) {
     if (value < 0 || value >= static_cast<std::int32_t>(kTexts.size())) {
         return QStringLiteral("Erro não mapeado.");
     }
-    return QString::fromUtf16(kTexts[static_cast<std::size_t>(value)]);
+    return QString::fromUtf16(kTexts[static_cast<std::size_t>(value)].text);
 }

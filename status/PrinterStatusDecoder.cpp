@@ -1,6 +1,7 @@
 // Decodes the printer-status word, highest weight first, into the texts of its row.
 #include "PrinterStatusDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -13,36 +14,35 @@ struct FlagStep {
     QStringView text;
 };
 
-// The steps above the station field.
-constexpr std::array kUpperSteps = {
-    FlagStep{0x8000, u"Impressora(Offline) - "},
-    FlagStep{0x4000, u"Erro de impressão - "},
-    FlagStep{0x2000, u"Tampa superior aberta - "},
-    FlagStep{0x1000, u"Estado da gaveta = 1 - "},
-};
+// Every flag of the word, highest weight first; two pairs of bits report the same paper states.
+constexpr std::array kFlagSteps = std::to_array<FlagStep>({
+#define ZAVRO_PRINTER_FLAG(bit, name, text) {bit, text},
+#define ZAVRO_PRINTER_STATION(value, name, text)
+#include "PrinterWord.def"
+});
+
+constexpr std::array kStationRows = std::to_array<FieldRow>({
+#define ZAVRO_PRINTER_FLAG(bit, name, text)
+#define ZAVRO_PRINTER_STATION(value, name, text) {value, text},
+#include "PrinterWord.def"
+});
+static_assert(inValueOrder(kStationRows), "the station's rows must be listed by value");
 
 // Bit 11 has no step: its weight stays in the value and is met by the station bits below it.
-constexpr TwoBitField kStationField{0x0400,
-                                    0x0200,
-                                    {
-                                        u"Impressora Online - ",
-                                        u"Estação cheque - ",
-                                        u"Estação Autenticação (KPL4310 e KPL815) - ",
-                                        u"Leitura do MICR - ",
-                                    }};
+constexpr TwoBitField kStation{kStationField, fieldTexts(kStationRows)};
 
-// The steps below the station field; two pairs of bits report the same paper states.
-constexpr std::array kLowerSteps = {
-    FlagStep{0x0100, u"Aguardando retirada do papel - "},
-    FlagStep{0x0080, u"Aguardando inserção do papel - "},
-    FlagStep{0x0040, u"Estado do sensor inferior da estação de cheque = 1 - "},
-    FlagStep{0x0020, u"Estado do sensor superior da estação do cheque = 1 - "},
-    FlagStep{0x0010, u"Estado do sensor de autenticação = 1 - "},
-    FlagStep{0x0008, u"Sem papel - "},
-    FlagStep{0x0004, u"Pouco papel - "},
-    FlagStep{0x0002, u"Sem papel - "},
-    FlagStep{0x0001, u"Pouco papel - "},
-};
+constexpr bool descending() {
+    return std::adjacent_find(kFlagSteps.begin(), kFlagSteps.end(), [](const FlagStep& a, const FlagStep& b) {
+               return a.threshold <= b.threshold;
+           }) == kFlagSteps.end();
+}
+static_assert(descending(), "the cascade walks the flags from the highest weight down");
+
+// The flags above the station field are taken before it, the rest after it.
+constexpr auto kUpperSteps =
+    static_cast<std::size_t>(std::count_if(kFlagSteps.begin(), kFlagSteps.end(), [](const FlagStep& step) {
+        return step.threshold > kStationField.highBit;
+    }));
 
 void appendTakenSteps(QString& row, unsigned& rest, std::span<const FlagStep> steps) {
     for (const FlagStep& step : steps) {
@@ -55,10 +55,11 @@ void appendTakenSteps(QString& row, unsigned& rest, std::span<const FlagStep> st
 }  // namespace
 
 QString decodePrinterStatus(std::uint16_t word) {
+    const std::span<const FlagStep> steps(kFlagSteps);
     unsigned rest = word;
     QString row;
-    appendTakenSteps(row, rest, kUpperSteps);
-    row += fieldText(rest, kStationField);
-    appendTakenSteps(row, rest, kLowerSteps);
+    appendTakenSteps(row, rest, steps.first(kUpperSteps));
+    row += fieldText(rest, kStation);
+    appendTakenSteps(row, rest, steps.subspan(kUpperSteps));
     return row;
 }

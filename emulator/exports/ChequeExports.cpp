@@ -1,5 +1,4 @@
 // The cheque family: currency names, layouts, printing, endorsement and the MICR reading.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,29 +20,6 @@ constexpr std::size_t kPositionDigits = 4;
 constexpr std::size_t kNameColumns = 20;
 constexpr std::size_t kChequeTextColumns = 48;
 
-bool leapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-// "DDMMYYYY", a real calendar date.
-void dateOrFail(Arguments& args, int field, const std::string& text, cheque::ChequeRequest& request) {
-    const auto digits = parseWholeNumber(text, 8);
-    constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (digits && text.size() == 8) {
-        request.day = *digits / 1'000'000;
-        request.month = *digits / 10'000 % 100;
-        request.year = *digits % 10'000;
-        const bool valid = request.month >= 1 && request.month <= 12 && request.day >= 1 &&
-                           request.year >= 1900 &&
-                           request.day <= kDays[static_cast<std::size_t>(request.month - 1)] &&
-                           !(request.month == 2 && request.day == 29 && !leapYear(request.year));
-        if (valid) {
-            return;
-        }
-    }
-    args.fail(CallResult::badField(field, ExecutionCode::InvalidDateField, ParameterStatus::InvalidDate));
-}
-
 std::int32_t printCheque(const char16_t* bank, const char16_t* value, int32_t decimals, const char16_t* payee,
                          const char16_t* city, const char16_t* date, const char16_t* note,
                          cheque::LayoutSource source) {
@@ -55,7 +31,9 @@ std::int32_t printCheque(const char16_t* bank, const char16_t* value, int32_t de
         centsOrFail(args, args.text(2, value), decimals, 2, ExecutionCode::InvalidNumericField, 3);
     request.payee = args.text(4, payee);
     request.city = args.required(5, city);
-    dateOrFail(args, 6, args.required(6, date), request);
+    if (const CallResult read = cheque::readDate(args.required(6, date), 6, request.date); !read.ok()) {
+        args.fail(read);
+    }
     request.note = args.text(7, note);
     limitColumns(args, 4, request.payee, kChequeTextColumns);
     limitColumns(args, 5, request.city, kNameColumns + 10);

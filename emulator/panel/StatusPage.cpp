@@ -67,23 +67,10 @@ const char* toneColour(Tone tone) {
 }
 
 QString documentName(OpenDocument document) {
-    switch (document) {
-        case OpenDocument::None:
-            return QStringLiteral("nenhum");
-        case OpenDocument::FiscalReceipt:
-            return QStringLiteral("Cupom fiscal");
-        case OpenDocument::CreditDebitVoucher:
-            return QStringLiteral("Comprovante de crédito ou débito");
-        case OpenDocument::VoucherReversal:
-            return QStringLiteral("Estorno de comprovante");
-        case OpenDocument::ManagementReport:
-            return QStringLiteral("Relatório gerencial");
-        case OpenDocument::NonFiscalReceipt:
-            return QStringLiteral("Comprovante não fiscal");
-        case OpenDocument::ChequeOrAuthentication:
-            return QStringLiteral("Cheque ou autenticação");
-    }
-    return QStringLiteral("desconhecido");
+    const OpenDocumentNames* names = findOpenDocument(static_cast<std::int64_t>(document));
+    return names != nullptr
+               ? QString::fromUtf16(names->caption.data(), static_cast<qsizetype>(names->caption.size()))
+               : QStringLiteral("desconhecido");
 }
 
 QString phaseName(ReceiptPhase phase) {
@@ -105,9 +92,6 @@ QString money(std::int64_t cents) {
 }
 
 QString openDocumentText(const DeviceState& state) {
-    if (state.document == OpenDocument::None) {
-        return QStringLiteral("Nenhum");
-    }
     QString text = documentName(state.document);
     const std::optional<Receipt>& receipt =
         state.document == OpenDocument::FiscalReceipt ? state.receipt : state.nonFiscal;

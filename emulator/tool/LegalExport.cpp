@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "CalendarDate.h"
 #include "ControlPanel.h"
 #include "Device.h"
 #include "LegalLayout.h"
@@ -21,15 +22,14 @@ constexpr int kUsage = 2;
 
 // "2025-12-17" as 20251217; nothing for anything else.
 std::optional<std::int64_t> dayOf(const std::string& text) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
+    CalendarDate date;
     char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
-        month < 1 || month > 12 || day < 1 || day > 31) {
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &tail) != 3 ||
+        !date.real()) {
         return std::nullopt;
     }
-    return std::int64_t{year} * 10'000 + month * 100 + day;
+    return date.key();
 }
 
 struct Request {

@@ -1,47 +1,24 @@
 #include "StateReport.h"
 
-#include <array>
-#include <utility>
+#include <string_view>
 
 #include "DecimalText.h"
 #include "FiscalWord.h"
+#include "HexDigits.h"
+#include "OpenDocument.h"
 #include "TapeLayout.h"
 
 namespace zavro::emu::tool {
 
 namespace {
 
-constexpr std::array kDocumentNames{
-    std::pair{OpenDocument::None, "none"},
-    std::pair{OpenDocument::FiscalReceipt, "fiscal receipt"},
-    std::pair{OpenDocument::CreditDebitVoucher, "credit/debit voucher"},
-    std::pair{OpenDocument::VoucherReversal, "voucher reversal"},
-    std::pair{OpenDocument::ManagementReport, "management report"},
-    std::pair{OpenDocument::NonFiscalReceipt, "non-fiscal receipt"},
-    std::pair{OpenDocument::ChequeOrAuthentication, "cheque or authentication"},
-};
-
-const char* documentName(OpenDocument document) {
-    for (const auto& [value, name] : kDocumentNames) {
-        if (value == document) {
-            return name;
-        }
-    }
-    return "unknown";
+std::string_view documentName(OpenDocument document) {
+    const OpenDocumentNames* names = findOpenDocument(static_cast<std::int64_t>(document));
+    return names != nullptr ? names->words : "unknown";
 }
 
 std::string yesNo(bool value) {
     return value ? "yes" : "no";
-}
-
-std::string hex4(unsigned value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
-        value >>= 4;
-    }
-    return text;
 }
 
 }  // namespace

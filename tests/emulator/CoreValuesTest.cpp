@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "CalendarDate.h"
 #include "DecimalText.h"
 #include "DeviceStatus.h"
 #include "PrinterCondition.h"
@@ -35,6 +37,25 @@ TEST(DecimalTextTest, ScalesDigitTextsToTheTargetUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.digits) + " / " + std::to_string(c.decimals));
         EXPECT_EQ(parseScaled(c.digits, c.decimals, c.target), c.expected);
+    }
+}
+
+// The one reader of "DDMMYYYY" dates, shared by the cheque and the memory ranges.
+TEST(CalendarDateTest, ReadsOnlyDaysThatExist) {
+    // A leap year, a leap century, the first day of the first year kept.
+    const std::pair<const char*, std::int64_t> accepted[] = {
+        {"17122025", 20251217}, {"29022024", 20240229}, {"29022000", 20000229}, {"01011900", 19000101}};
+    for (const auto& [text, key] : accepted) {
+        const auto date = readCalendarDate(text);
+        ASSERT_TRUE(date) << text;
+        EXPECT_EQ(date->key(), key) << text;
+    }
+    // 31/02 and 30/02; 29/02 of a common year and of a common century; 31/04; a day or month of 0 or
+    // 13; a year before 1900; too few or too many digits, a letter, nothing.
+    const char* refused[] = {"31022025", "30022024", "29022025", "29021900",  "31042025", "00012025",
+                             "01132025", "31121899", "1712202",  "171220251", "1712202a", ""};
+    for (const char* text : refused) {
+        EXPECT_FALSE(readCalendarDate(text)) << text;
     }
 }
 

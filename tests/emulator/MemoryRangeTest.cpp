@@ -120,5 +120,28 @@ TEST_F(MemoryRangeTest, LastReductionIsTheRecordOfTheCurrentCrz) {
     EXPECT_FALSE(lastReduction(*store_, 4));
 }
 
+// A range by dates takes only days that exist, the end that names none blamed.
+TEST(DateRangeEndsTest, RefuseADayTheMonthDoesNotHave) {
+    struct Case {
+        const char* first;
+        const char* last;
+        int badField;  // 0: accepted
+    };
+    const Case cases[] = {
+        {"01022024", "29022024", 0}, {"01022025", "29022025", 2}, {"01022025", "31022025", 2},
+        {"31042025", "01052025", 1}, {"31122025", "31122025", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " to " + c.last);
+        std::int64_t from = 0;
+        std::int64_t to = 0;
+        const CallResult result = rangeEnds(RangeKind::Dates, c.first, c.last, from, to);
+        EXPECT_EQ(result.ok() ? 0 : result.field, c.badField);
+        if (c.badField != 0) {
+            EXPECT_EQ(result.code, ExecutionCode::InvalidDateRange);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zavro::emu

@@ -1,5 +1,6 @@
 #include "ClockDigits.h"
 
+#include "CalendarDate.h"
 #include "DecimalText.h"
 
 namespace zavro::emu {
@@ -15,7 +16,7 @@ std::string clockDigits(std::time_t when) {
 std::int64_t calendarDay(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
-    return (local.tm_year + 1900) * 10'000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    return CalendarDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900}.key();
 }
 
 std::string formatCalendarDay(std::int64_t day) {

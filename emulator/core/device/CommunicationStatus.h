@@ -5,14 +5,10 @@
 
 namespace zavro::emu {
 
+// One named constant per row of the table the program decodes.
 enum class CommunicationStatus : std::uint16_t {
-    Open = 0x0000,
-    AlreadyOpen = 0x0001,
-    InUse = 0x0002,
-    LibraryError = 0x0003,
-    InvalidPort = 0x0004,
-    InvalidSpeed = 0x0005,
-    Closed = 0x0010,
+#define ZAVRO_COMMUNICATION_STATUS(value, name, text) name = value,
+#include "CommunicationStatuses.def"
 };
 
 }  // namespace zavro::emu

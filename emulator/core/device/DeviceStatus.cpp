@@ -1,22 +1,15 @@
 #include "DeviceStatus.h"
 
+#include "HexDigits.h"
+
 namespace zavro::emu {
 
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void putDecimal2(char* out, int value) {
     const int clamped = value < 0 ? 0 : (value > 99 ? 99 : value);
     out[0] = static_cast<char>('0' + clamped / 10);
     out[1] = static_cast<char>('0' + clamped % 10);
-}
-
-void putHex4(char* out, std::uint16_t value) {
-    for (int i = 3; i >= 0; --i) {
-        out[i] = kHexDigits[value & 0xF];
-        value = static_cast<std::uint16_t>(value >> 4);
-    }
 }
 
 }  // namespace

@@ -1,43 +1,45 @@
 #include "FiscalWord.h"
 
 #include "FiscalMemoryState.h"
+#include "StatusWordFields.h"
 
 namespace zavro::emu {
 
 namespace {
 
-constexpr std::uint16_t kModeFiscalised = 0xC000;
-constexpr std::uint16_t kTechnicalIntervention = 0x1000;
-constexpr std::uint16_t kMemoryRunningOut = 0x0400;
-constexpr std::uint16_t kMemoryFull = 0x0800;
-constexpr std::uint16_t kMemoryError = 0x0C00;
-constexpr std::uint16_t kSalesPeriodOpen = 0x0080;
+// The values and bits of the fiscal word, from the table the program decodes.
+enum FiscalValue : unsigned {
+#define ZAVRO_FISCAL_MODE(value, name, text) name = value,
+#define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear) name = bit,
+#define ZAVRO_FISCAL_MEMORY(value, name, text) name = value,
+#include "FiscalWord.def"
+};
 
-std::uint16_t memoryField(const DeviceState& state, bool memoryFailed) {
+unsigned memoryValue(const DeviceState& state, bool memoryFailed) {
     if (memoryFailed) {
-        return kMemoryError;
+        return MemoryError;
     }
     switch (fiscalMemoryLevel(state.fiscalMemoryRecords)) {
         case FiscalMemoryLevel::Full:
-            return kMemoryFull;
+            return MemoryFull;
         case FiscalMemoryLevel::RunningOut:
-            return kMemoryRunningOut;
+            return MemoryRunningOut;
         case FiscalMemoryLevel::Normal:
             break;
     }
-    return 0;
+    return MemoryNormal;
 }
 
 }  // namespace
 
 std::uint16_t fiscalWord(const DeviceState& state, bool memoryFailed) {
-    std::uint16_t word = kModeFiscalised;
+    std::uint16_t word = kFiscalModeField.bits(Fiscalised);
     if (state.technicalIntervention) {
-        word |= kTechnicalIntervention;
+        word |= TechnicalIntervention;
     }
-    word |= memoryField(state, memoryFailed);
+    word |= kFiscalMemoryField.bits(memoryValue(state, memoryFailed));
     if (state.day.open) {
-        word |= kSalesPeriodOpen;
+        word |= SalesPeriodOpen;
     }
     word |= static_cast<std::uint16_t>(state.document);
     return word;

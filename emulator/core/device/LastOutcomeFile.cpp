@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "HexDigits.h"
 #include "KeptFile.h"
 
 namespace zavro::emu {
@@ -17,7 +18,6 @@ constexpr std::size_t kRecordLength = 9;  // eight characters and a line break
 
 // Formatted by hand rather than with snprintf, which cost a sale more than the rest of the record.
 void formatRecord(const CallResult& outcome, char (&text)[16]) {
-    constexpr char kHexDigits[] = "0123456789ABCDEF";
     const auto twoDigits = [&](unsigned value, int at) {
         value %= 100;
         text[at] = static_cast<char>('0' + value / 10);
@@ -25,10 +25,7 @@ void formatRecord(const CallResult& outcome, char (&text)[16]) {
     };
     twoDigits(static_cast<unsigned>(outcome.parameter), 0);
     twoDigits(static_cast<unsigned>(outcome.field), 2);
-    const unsigned code = static_cast<unsigned>(outcome.code) & 0xFFFFu;
-    for (int digit = 0; digit < 4; ++digit) {
-        text[4 + digit] = kHexDigits[(code >> (12 - 4 * digit)) & 0xFu];
-    }
+    putHex4(text + 4, static_cast<std::uint16_t>(outcome.code));
     text[8] = '\n';
     text[9] = '\0';
 }

@@ -5,14 +5,10 @@
 
 namespace zavro::emu {
 
+// One named constant per row of the table the program decodes.
 enum class ParameterStatus : std::uint8_t {
-    NoError = 0,
-    NotAPointer = 1,
-    InvalidDate = 2,
-    InvalidTime = 3,
-    NotEmptyOrInvalidDate = 4,
-    NotEmptyOrInvalidTime = 5,
-    EmptyText = 6,
+#define ZAVRO_PARAMETER_STATUS(value, name, text) name = value,
+#include "ParameterStatuses.def"
 };
 
 }  // namespace zavro::emu

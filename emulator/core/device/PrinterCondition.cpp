@@ -1,30 +1,30 @@
 #include "PrinterCondition.h"
 
+#include "StatusWordFields.h"
+
 namespace zavro::emu {
 
 namespace {
 
-constexpr std::uint16_t kOffline = 0x8000;
-constexpr std::uint16_t kPrintError = 0x4000;
-constexpr std::uint16_t kCoverOpen = 0x2000;
-constexpr std::uint16_t kDrawerOpen = 0x1000;
-constexpr int kStationShift = 9;
-constexpr std::uint16_t kChequeSensorMask = 0x01F0;
-constexpr std::uint16_t kPaperOut = 0x0008;
-constexpr std::uint16_t kPaperLow = 0x0004;
+// What the cheque station owns: the paper it waits for and its sensors.
+constexpr std::uint16_t kChequeSensorMask =
+    bitOf(PrinterFlag::AwaitingRemoval) | bitOf(PrinterFlag::AwaitingInsertion) |
+    bitOf(PrinterFlag::ChequeLowerSensor) | bitOf(PrinterFlag::ChequeUpperSensor) |
+    bitOf(PrinterFlag::AuthenticationSensor);
 
-std::uint16_t flag(bool set, std::uint16_t bit) {
-    return set ? bit : 0;
+std::uint16_t flag(bool set, PrinterFlag bit) {
+    return set ? bitOf(bit) : 0;
 }
 
 }  // namespace
 
 std::uint16_t PrinterCondition::word() const {
-    auto value = static_cast<std::uint16_t>(flag(offline, kOffline) | flag(printError, kPrintError) |
-                                            flag(coverOpen, kCoverOpen) | flag(drawerOpen, kDrawerOpen));
-    value |= static_cast<std::uint16_t>(static_cast<unsigned>(station) << kStationShift);
+    auto value = static_cast<std::uint16_t>(
+        flag(offline, PrinterFlag::Offline) | flag(printError, PrinterFlag::PrintError) |
+        flag(coverOpen, PrinterFlag::CoverOpen) | flag(drawerOpen, PrinterFlag::DrawerOpen));
+    value |= kStationField.bits(static_cast<unsigned>(station));
     value |= static_cast<std::uint16_t>(chequeSensors & kChequeSensorMask);
-    value |= flag(paperOut, kPaperOut) | flag(paperLow, kPaperLow);
+    value |= flag(paperOut, PrinterFlag::PaperOut) | flag(paperLow, PrinterFlag::PaperLow);
     return value;
 }
 

@@ -7,8 +7,23 @@
 
 namespace zavro::emu {
 
-// Which station the head is working on; the values are the two station bits of the printer word.
-enum class Station : std::uint8_t { Receipt = 0, Cheque = 1, Authentication = 2, Micr = 3 };
+// Which station the head is working on; the values are the station field of the printer word.
+enum class Station : std::uint8_t {
+#define ZAVRO_PRINTER_FLAG(bit, name, text)
+#define ZAVRO_PRINTER_STATION(value, name, text) name = value,
+#include "PrinterWord.def"
+};
+
+// The printer word's bits, one named constant per flag of the table the program decodes.
+enum class PrinterFlag : std::uint16_t {
+#define ZAVRO_PRINTER_FLAG(bit, name, text) name = bit,
+#define ZAVRO_PRINTER_STATION(value, name, text)
+#include "PrinterWord.def"
+};
+
+constexpr std::uint16_t bitOf(PrinterFlag flag) {
+    return static_cast<std::uint16_t>(flag);
+}
 
 struct PrinterCondition {
     bool offline = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StateDirectory.h"
+#include "WriteAll.h"
 
 namespace zavro::emu {
 
@@ -26,18 +27,6 @@ int stepInto(int parent, const std::string& name, bool create) {
     const int child = ::openat(parent, name.c_str(), kFolderFlags);
     ::close(parent);
     return child;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // What is at `name` may be replaced only when it is a regular file or nothing: a link, a folder or

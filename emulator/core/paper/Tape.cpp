@@ -6,24 +6,9 @@
 #include <utility>
 
 #include "KeptFile.h"
+#include "WriteAll.h"
 
 namespace zavro::emu {
-
-namespace {
-
-bool writeAll(int fd, const std::string& block) {
-    std::size_t written = 0;
-    while (written < block.size()) {
-        const ssize_t n = ::write(fd, block.data() + written, block.size() - written);
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string paperText(const std::vector<std::string>& lines) {
     std::string text;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "CalendarDate.h"
 #include "ClockDigits.h"
 #include "DecimalText.h"
 #include "JournalExport.h"
@@ -13,21 +14,12 @@ namespace zavro::emu {
 
 namespace {
 
-constexpr std::size_t kDateDigits = 8;
 constexpr std::size_t kNumberDigits = 6;
 
 // A day as YYYYMMDD, from "DDMMYYYY".
 std::optional<std::int64_t> dayKey(const std::string& text) {
-    const auto digits = parseScaled(text, 0, 0, 0, kDateDigits);
-    if (!digits || text.size() != kDateDigits) {
-        return std::nullopt;
-    }
-    const std::int64_t day = *digits / 1'000'000;
-    const std::int64_t month = *digits / 10'000 % 100;
-    if (day < 1 || day > 31 || month < 1 || month > 12) {
-        return std::nullopt;
-    }
-    return *digits % 10'000 * 10'000 + month * 100 + day;
+    const auto date = readCalendarDate(text);
+    return date ? std::optional(date->key()) : std::nullopt;
 }
 
 // Both ends, or the field and code of the first bad one.

@@ -11,7 +11,6 @@ namespace zavro::emu::cheque {
 
 namespace {
 
-constexpr std::uint16_t kAwaitingInsertion = 0x0080;
 constexpr std::int64_t kMaxChequeCents = 99'999'999'999;
 
 struct KnownBank {
@@ -57,6 +56,15 @@ CallResult setLayout(Change& change, const ChequeLayout& layout) {
     return CallResult::success();
 }
 
+CallResult readDate(std::string_view text, int field, CalendarDate& date) {
+    const auto read = readCalendarDate(text);
+    if (!read) {
+        return CallResult::badField(field, ExecutionCode::InvalidDateField, ParameterStatus::InvalidDate);
+    }
+    date = *read;
+    return CallResult::success();
+}
+
 CallResult print(Change& change, const ChequeRequest& request, LayoutSource source) {
     DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None) {
@@ -80,9 +88,9 @@ CallResult print(Change& change, const ChequeRequest& request, LayoutSource sour
     change.printSlip(leftRight("", "#" + formatMoney(request.cents) + "#"));
     printWords(change, amountInWords(request.cents, state.settings.currency));
     change.printSlip(fitColumns("a " + (request.payee.empty() ? std::string("----") : request.payee)));
-    change.printSlip(fitColumns(request.city + ", " + std::to_string(request.day) + " de " +
-                                kMonths[static_cast<std::size_t>(request.month - 1)] + " de " +
-                                std::to_string(request.year)));
+    change.printSlip(fitColumns(request.city + ", " + std::to_string(request.date.day) + " de " +
+                                kMonths[static_cast<std::size_t>(request.date.month - 1)] + " de " +
+                                std::to_string(request.date.year)));
     if (!request.note.empty()) {
         change.printSlip(fitColumns(request.note));
     }
@@ -102,7 +110,7 @@ CallResult prepareEndorsement(Change& change, const EndorsementPosition& positio
     state.cheque.endorsementLines = 0;
     state.document = OpenDocument::ChequeOrAuthentication;
     state.printer.station = Station::Cheque;
-    state.printer.chequeSensors = kAwaitingInsertion;
+    state.printer.chequeSensors = bitOf(PrinterFlag::AwaitingInsertion);
     return CallResult::success();
 }
 

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CalendarDate.h"
 #include "CallResult.h"
 #include "Change.h"
 #include "Cmc7.h"
@@ -16,9 +18,7 @@ struct ChequeRequest {
     std::int64_t cents = 0;
     std::string payee;
     std::string city;
-    int day = 1;
-    int month = 1;
-    int year = 2000;
+    CalendarDate date;
     std::string note;
 };
 
@@ -30,6 +30,9 @@ struct EndorsementPosition {
 
 enum class LayoutSource { Registered, BankTable };
 
+// The cheque's date, "DDMMYYYY": a real date (CalendarDate), else 020C with the parameter status of
+// a bad date, blaming `field`.
+CallResult readDate(std::string_view text, int field, CalendarDate& date);
 CallResult setLayout(Change& change, const ChequeLayout& layout);
 // Registered: the layouts recorded for the bank; BankTable: the printer's own table of known banks.
 CallResult print(Change& change, const ChequeRequest& request, LayoutSource source);

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "OpenDocument.h"
 #include "SqliteStatement.h"
 #include "StateFields.h"
 #include "StoreLayout.h"
@@ -106,20 +107,7 @@ std::string documentsDisagree(sqlite3* db) {
 }
 
 bool knownDocument(std::int64_t value) {
-    if (value < 0 || value > 0xFF) {
-        return false;
-    }
-    switch (static_cast<OpenDocument>(value)) {
-        case OpenDocument::None:
-        case OpenDocument::FiscalReceipt:
-        case OpenDocument::CreditDebitVoucher:
-        case OpenDocument::VoucherReversal:
-        case OpenDocument::ManagementReport:
-        case OpenDocument::NonFiscalReceipt:
-        case OpenDocument::ChequeOrAuthentication:
-            return true;
-    }
-    return false;
+    return findOpenDocument(value) != nullptr;
 }
 
 // A flag is the integer 0 or 1, the open document one of its numbers; a missing row reads as the
