@@ -1,11 +1,15 @@
-// Queries of the programmed tables and of the day's totals per tax rate.
+// The first part of the query family, in menu order: the user, the programmed tables, the day's
+// totals, the printer and its clock, the counters, the status text and the lines printed.
+#include <cstring>
 #include <string>
 
 #include "Answers.h"
-#include "Arguments.h"
-#include "CommandHelpers.h"
+#include "ClockDigits.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "DeviceStatus.h"
+#include "PrinterIdentity.h"
+#include "RateTotals.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
@@ -13,7 +17,26 @@ using namespace zavro::emu::exports;
 
 namespace {
 
-constexpr int kMaxRatesListed = 24;
+constexpr const char* kDecimals = "3,3";  // quantity, unit price
+constexpr const char* kLineBreak = "\r\n";
+constexpr std::size_t kCounterWidth = 6;
+
+std::string amount(std::int64_t cents) {
+    return zeroPadded(cents, kAmountWidth);
+}
+
+std::string countersAnswer(const Counters& counters) {
+    std::string answer;
+    for (const auto& field : counterFields()) {
+        const std::string name = field.name;
+        if (name == "GT" || name == "CFC" || name == "LX") {
+            continue;  // GT and the extra counters have queries of their own
+        }
+        answer +=
+            (answer.empty() ? "" : " ") + name + ":" + zeroPadded(counters.*field.member, kCounterWidth);
+    }
+    return answer;
+}
 
 std::string index2(int index) {
     return zeroPadded(index, 2);
@@ -56,67 +79,44 @@ std::string reportTable(const DeviceState& state) {
     return table;
 }
 
-struct RateSelection {
-    char kind = 'T';  // T ICMS, S ISS, A all
-    int count = 0;
-};
-
-bool selected(const TaxRate& rate, char kind) {
-    return kind == 'A' || (kind == 'S') == rate.service;
+std::string cliche(const DeviceState& state) {
+    std::string text;
+    for (const auto& line : state.settings.headerLines) {
+        text += (text.empty() ? "" : kLineBreak) + line;
+    }
+    return text;
 }
 
-// The day's net sales of the first `count` rates of the kind; extended adds the kind and the rate.
-std::string rateTotals(const DeviceState& state, const RateSelection& selection, bool extended) {
-    std::string answer;
-    int listed = 0;
-    for (const auto& rate : state.settings.taxRates) {
-        if (listed == selection.count || !selected(rate, selection.kind)) {
-            continue;
+// The caller must offer 20 characters before any NUL; reading stops at the first NUL found.
+bool roomForStatus(const char* statusText) {
+    if (statusText == nullptr) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kStatusTextLength; ++i) {
+        if (statusText[i] == '\0') {
+            return false;
         }
-        const auto found = state.day.totals.byTaxRateCents.find(rate.id);
-        answer += rate.id + ":";
-        if (extended) {
-            answer += std::string(rate.service ? "S" : "T") + ":" + zeroPadded(rate.basisPoints, 4) + ":";
-        }
-        answer +=
-            zeroPadded(found == state.day.totals.byTaxRateCents.end() ? 0 : found->second, kAmountWidth) +
-            ";";
-        ++listed;
     }
-    return answer;
-}
-
-std::int32_t dayTotals(const char16_t* kind, const char16_t* count, char16_t* out, bool extended) {
-    Arguments args;
-    const std::string kindText = args.required(1, kind);
-    RateSelection selection;
-    if (kindText == "T" || kindText == "S" || kindText == "A") {
-        selection.kind = kindText[0];
-    } else if (!kindText.empty()) {
-        args.fail(CallResult::badField(1, ExecutionCode::InvalidAlphanumericField));
-    }
-    selection.count = wholeOrFail(args, 2, args.required(2, count), 2, ExecutionCode::InvalidNumericField);
-    if (args.ok() && (selection.count < 1 || selection.count > kMaxRatesListed)) {
-        args.fail(CallResult::badField(2, ExecutionCode::InvalidNumericField));
-    }
-    return answerQuery(args, out, 3,
-                       [&](const DeviceState& s) { return rateTotals(s, selection, extended); });
+    return true;
 }
 
 }  // namespace
 
 extern "C" {
 
+int32_t ZAVRO_Obter_Dados_Usuario(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) {
+        return std::string("CNPJ:") + identity::kUserCnpj + " IE:" + identity::kUserStateRegistration +
+               " USUARIO:" + zeroPadded(identity::kUserNumber, 2);
+    });
+}
+
 int32_t ZAVRO_Obter_Tabela_Aliquotas(char16_t* out) {
     return answerQuery(out, 1, taxRateTable);
 }
 
 int32_t ZAVRO_Obter_Total_Jornada(const char16_t* kind, const char16_t* count, char16_t* out) {
-    return dayTotals(kind, count, out, false);
-}
-
-int32_t ZAVRO_Obter_Total_JornadaEX(const char16_t* kind, const char16_t* count, char16_t* out) {
-    return dayTotals(kind, count, out, true);
+    return answerRateTotals(kind, count, out, false);
 }
 
 int32_t ZAVRO_Obter_Tabela_Pagamentos(char16_t* out) {
@@ -131,6 +131,10 @@ int32_t ZAVRO_Obter_Tabela_Relatorios_Gerenciais(char16_t* out) {
     return answerQuery(out, 1, reportTable);
 }
 
+int32_t ZAVRO_Obter_Total_Cancelado(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return amount(s.day.totals.cancelledCents); });
+}
+
 int32_t ZAVRO_Obter_Total_Aliquotas(char16_t* out) {
     return answerQuery(out, 1, [](const DeviceState& s) {
         std::int64_t sum = 0;
@@ -139,6 +143,85 @@ int32_t ZAVRO_Obter_Total_Aliquotas(char16_t* out) {
         }
         return zeroPadded(sum, kAmountWidth);
     });
+}
+
+int32_t ZAVRO_Obter_Total_Bruto(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return amount(s.day.totals.grossCents); });
+}
+
+int32_t ZAVRO_Obter_Total_Descontos(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return amount(s.day.totals.discountCents); });
+}
+
+int32_t ZAVRO_Obter_Total_Troco(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return amount(s.day.totals.changeCents); });
+}
+
+int32_t ZAVRO_Obter_Total_Acrescimos(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return amount(s.day.totals.surchargeCents); });
+}
+
+int32_t ZAVRO_Obter_Dados_Impressora(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) {
+        return std::string("MARCA:") + identity::kBrand + " MODELO:" + identity::kModel +
+               " FIRMWARE:" + identity::kFirmware + " SERIE:" + identity::kSerial;
+    });
+}
+
+int32_t ZAVRO_Obter_Cliche_Usuario(char16_t* out) {
+    return answerQuery(out, 1, cliche);
+}
+
+int32_t ZAVRO_Obter_Data_Hora_Jornada(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        return s.day.open ? clockDigits(s.day.openedAt) : std::string(14, '0');
+    });
+}
+
+int32_t ZAVRO_Obter_Numero_ECF_Loja(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        return zeroPadded(s.settings.ecfNumber, 3) + "/" + zeroPadded(s.settings.storeNumber, 4);
+    });
+}
+
+int32_t ZAVRO_Obter_Hora_Relogio(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) { return clockDigits(device().now()); });
+}
+
+int32_t ZAVRO_Obter_Simbolo_Moeda(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return s.settings.currencySymbol; });
+}
+
+int32_t ZAVRO_Obter_Casas_Decimais(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) { return std::string(kDecimals); });
+}
+
+int32_t ZAVRO_Obter_Contadores(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return countersAnswer(s.counters); });
+}
+
+// Changes nothing, not even the last outcome: the program calls it to look, never to act.
+int32_t ZAVRO_Obter_Estado_Impressora(char* statusText) {
+    if (!roomForStatus(statusText)) {
+        return 1;
+    }
+    const auto fields = device().status();
+    if (!fields) {
+        return 1;
+    }
+    const auto text = formatStatusText(*fields);
+    std::memcpy(statusText, text.data(), text.size());
+    return 0;
+}
+
+int32_t ZAVRO_Obter_GT(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        return zeroPadded(s.counters.grandTotalCents, kGrandTotalWidth);
+    });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.total; });
 }
 
 }  // extern "C"
