@@ -1,9 +1,15 @@
 #include "Answers.h"
 
 #include "CommandHelpers.h"
+#include "DecimalText.h"
 #include "DeviceInstance.h"
 
 namespace zavro::emu::exports {
+namespace {
+
+constexpr std::size_t kCountWidth = 6;
+
+}  // namespace
 
 bool checkBuffer(const AnswerWriter& buffer, int field, std::size_t needed, CallResult& refusal) {
     if (!buffer.valid()) {
@@ -66,6 +72,10 @@ std::int32_t answerQueryOrFail(const Arguments& args, char16_t* buffer, int fiel
 std::int32_t answerLocally(const Arguments& args, char16_t* buffer, int field,
                            const std::function<std::string()>& answer) {
     return args.ok() ? answerLocally(buffer, field, answer()) : refuse(args);
+}
+
+std::int32_t answerCount(char16_t* buffer, std::int64_t (*read)(const DeviceState&)) {
+    return answerQuery(buffer, 1, [read](const DeviceState& s) { return zeroPadded(read(s), kCountWidth); });
 }
 
 }  // namespace zavro::emu::exports

@@ -25,6 +25,9 @@ std::int32_t answerQuery(const Arguments& args, char16_t* buffer, int field,
 std::int32_t answerQueryOrFail(const Arguments& args, char16_t* buffer, int field,
                                const std::function<CallResult(const DeviceState&, std::string&)>& answer);
 
+// A count of the day or of the memories (lines, items, readings): six digits.
+std::int32_t answerCount(char16_t* buffer, std::int64_t (*read)(const DeviceState&));
+
 // Answered by the library itself, without the printer (no port needed).
 std::int32_t answerLocally(char16_t* buffer, int field, const std::string& answer);
 // As answerLocally, unless an argument was refused.

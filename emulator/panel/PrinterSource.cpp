@@ -1,6 +1,5 @@
 #include "PrinterSource.h"
 
-#include <QFile>
 #include <limits>
 #include <string>
 #include <utility>
@@ -11,11 +10,6 @@
 using namespace zavro::emu;
 
 namespace {
-
-// The safety net for changes no notification reports: the port's lock, a watch lost on a new file.
-constexpr int kFallbackMs = 1000;
-// Notifications come in bursts (WAL, shared memory, tape): one read serves the whole burst.
-constexpr int kCoalesceMs = 30;
 
 const char* const kWalSuffix = "-wal";
 
@@ -30,24 +24,15 @@ QString qPath(const std::filesystem::path& path) {
 }  // namespace
 
 PrinterSource::PrinterSource(std::filesystem::path folder, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), tape_(qPath(folder_ / kTapeFileName)) {
-    fallback_.setInterval(kFallbackMs);
-    soon_.setSingleShot(true);
-    soon_.setInterval(kCoalesceMs);
-    connect(&fallback_, &QTimer::timeout, this, &PrinterSource::refresh);
-    connect(&soon_, &QTimer::timeout, this, &PrinterSource::refresh);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &PrinterSource::scheduleRefresh);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PrinterSource::scheduleRefresh);
-    fallback_.start();
+    : QObject(parent),
+      folder_(std::move(folder)),
+      tape_(qPath(folder_ / kTapeFileName)),
+      watcher_(qPath(folder_), {QString::fromLatin1(kTapeFileName), QString::fromLatin1(kLastOutcomeFileName),
+                                QString::fromLatin1(kStoreFileName) + QString::fromLatin1(kWalSuffix)}) {
+    connect(&watcher_, &FolderWatcher::changed, this, &PrinterSource::refresh);
 }
 
 PrinterSource::~PrinterSource() = default;
-
-void PrinterSource::scheduleRefresh() {
-    if (!soon_.isActive()) {
-        soon_.start();
-    }
-}
 
 // Looks at the file read-only first: a missing, damaged or foreign file is reported and left as
 // it is; it is looked at again only once it changed.
@@ -110,20 +95,8 @@ void PrinterSource::followStoreFile() {
     }
 }
 
-void PrinterSource::watchFiles() {
-    const QStringList wanted{qPath(folder_), qPath(folder_ / kTapeFileName),
-                             qPath(folder_ / kLastOutcomeFileName),
-                             qPath(folder_ / (std::string(kStoreFileName) + kWalSuffix))};
-    for (const QString& path : wanted) {
-        if (!watcher_.files().contains(path) && !watcher_.directories().contains(path) &&
-            QFile::exists(path)) {
-            watcher_.addPath(path);
-        }
-    }
-}
-
 void PrinterSource::refresh() {
-    watchFiles();
+    watcher_.watchExisting();
     readState(false);
     readPortHolder();
     readLastOutcome();

@@ -1,12 +1,10 @@
 // The virtual printer as the panel sees it: the state, the port's holder, the new tape lines and
-// the journal, followed through file-system notifications with a slow timer as a safety net.
+// the journal, looked at again whenever the folder's watcher wakes.
 // Reads go through the core's read API; only the hardware toggles and the reset write.
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "ControlPanel.h"
 #include "DeviceState.h"
 #include "FiscalMemoryRecord.h"
+#include "FolderWatcher.h"
 #include "JournalReader.h"
 #include "LastOutcomeFile.h"
 #include "PanelReset.h"
@@ -70,13 +69,11 @@ class PrinterSource : public QObject {
     void closeStore();
     void dropStore();
     void followStoreFile();
-    void watchFiles();
     void readState(bool force);
     void readPortHolder();
     void readLastOutcome();
     void readTape();
     void readDocumentEnds();
-    void scheduleRefresh();
 
     std::filesystem::path folder_;
     std::unique_ptr<zavro::emu::ControlPanel> control_;
@@ -92,7 +89,5 @@ class PrinterSource : public QObject {
     TapeFollower tape_;
     qint64 tapeRead_ = -1;   // where the lines delivered so far end on the tape; -1 before any
     qint64 endsKnown_ = -1;  // up to where the document ends on the tape were asked for
-    QFileSystemWatcher watcher_;
-    QTimer fallback_;
-    QTimer soon_;
+    FolderWatcher watcher_;
 };

@@ -12,15 +12,11 @@ struct LevelCase {
     std::int64_t room;
 };
 
+// A memory of 1825 reductions that warns over its last 30.
 const LevelCase kLevels[] = {
-    {0, FiscalMemoryLevel::Normal, kFiscalMemoryCapacity},
-    {kFiscalMemoryCapacity - kFiscalMemoryWarningMargin - 1, FiscalMemoryLevel::Normal,
-     kFiscalMemoryWarningMargin + 1},
-    {kFiscalMemoryCapacity - kFiscalMemoryWarningMargin, FiscalMemoryLevel::RunningOut,
-     kFiscalMemoryWarningMargin},
-    {kFiscalMemoryCapacity - 1, FiscalMemoryLevel::RunningOut, 1},
-    {kFiscalMemoryCapacity, FiscalMemoryLevel::Full, 0},
-    {kFiscalMemoryCapacity + 5, FiscalMemoryLevel::Full, 0},  // never a negative room
+    {0, FiscalMemoryLevel::Normal, 1825},      {1794, FiscalMemoryLevel::Normal, 31},
+    {1795, FiscalMemoryLevel::RunningOut, 30}, {1824, FiscalMemoryLevel::RunningOut, 1},
+    {1825, FiscalMemoryLevel::Full, 0},        {1830, FiscalMemoryLevel::Full, 0},  // never a negative room
 };
 
 class FiscalMemoryStateTest : public ::testing::TestWithParam<LevelCase> {};

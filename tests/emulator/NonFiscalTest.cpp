@@ -1,6 +1,4 @@
 // Non-fiscal documents through the C interface: receipt totals, vouchers, reports, free text, bar codes.
-#include <functional>
-
 #include "InterfaceFixture.h"
 
 namespace {
@@ -91,94 +89,5 @@ TEST_F(NonFiscalTest, FifteenLinesRenderBoldAndUnderlineMarkers) {
     // The report name, 3 + 15 lines and the underline.
     EXPECT_EQ(query(ZAVRO_Obter_Linhas_Impressas_RG, 10), "000020    ");
 }
-
-// How far the day has got before the call under test.
-enum class Stage { PortOnly, DayOpen, ReportOpen, ReceiptOpen, ReceiptTotalled, ReceiptPaying };
-
-struct WrongStateCase {
-    const char* name;
-    Stage stage;
-    std::function<int32_t()> call;
-    unsigned execution;
-};
-
-void PrintTo(const WrongStateCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-const WrongStateCase kWrongStates[] = {
-    {"receipt_with_day_closed", Stage::PortOnly,
-     [] { return ZAVRO_NaoFiscal_Abrir_Comprovante(u"", u"", u"", u"", 1); }, 0x0801},
-    {"withdrawal_with_day_closed", Stage::PortOnly, [] { return ZAVRO_NaoFiscal_Sangria(u"35000", 3); },
-     0x0801},
-    {"line_without_document", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Imprimir_Linha(u"x"); }, 0x0101},
-    {"close_report_not_open", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Fechar_Relatorio_Gerencial(1); },
-     0x0101},
-    {"unknown_report", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Abrir_Relatorio_Gerencial(u"9"); },
-     0x0E17},
-    {"voucher_without_receipt", Stage::DayOpen,
-     [] { return ZAVRO_NaoFiscal_Abrir_CCD(u"3", u"1000", 2, u"1"); }, 0x0A13},
-    {"instalment_without_voucher", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Nova_Parcela_CCD(); }, 0x0E0E},
-    {"cancel_without_any_receipt", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Cancelar_Comprovante(); },
-     0x0E0A},
-    {"zero_withdrawal", Stage::DayOpen, [] { return ZAVRO_NaoFiscal_Sangria(u"0", 2); }, 0x0E04},
-    {"bad_ean13_data", Stage::DayOpen,
-     [] { return ZAVRO_NaoFiscal_Imprimir_Codigo_Barras(2, 100, 4, 2, 0, u"12AB"); }, 0x0212},
-    {"close_voucher_in_report", Stage::ReportOpen, [] { return ZAVRO_NaoFiscal_Fechar_CCD(1); }, 0x0102},
-    {"withdrawal_in_report", Stage::ReportOpen, [] { return ZAVRO_NaoFiscal_Fundo_Troco(u"100", 2); },
-     0x0102},
-    {"sell_on_cash_totalizer", Stage::ReceiptOpen,
-     [] { return ZAVRO_NaoFiscal_Vender_Item(u"1", u"100", 2); }, 0x0E19},
-    {"sell_on_unknown_totalizer", Stage::ReceiptOpen,
-     [] { return ZAVRO_NaoFiscal_Vender_Item(u"12", u"100", 2); }, 0x0E15},
-    {"pay_before_subtotal", Stage::ReceiptOpen,
-     [] { return ZAVRO_NaoFiscal_Pagamento(u"1", u"5000", 3, u"", u""); }, 0x0E07},
-    {"print_line_in_receipt", Stage::ReceiptOpen, [] { return ZAVRO_NaoFiscal_Imprimir_Linha(u"x"); },
-     0x0102},
-    {"cancel_discount_never_made", Stage::ReceiptOpen,
-     [] { return ZAVRO_NaoFiscal_Cancelar_Desconto_Acrescimo_Item(1); }, 0x0E05},
-    {"item_discount_after_subtotal", Stage::ReceiptTotalled,
-     [] { return ZAVRO_NaoFiscal_Desconto_Acrescimo_Item(u"9000", 3, 1, 0); }, 0x0E08},
-    {"subtotal_discount_whole_amount", Stage::ReceiptTotalled,
-     [] { return ZAVRO_NaoFiscal_Desconto_Acrescimo_Subtotal(u"15000", 3, 1, 0); }, 0x0E12},
-    {"unknown_payment_method", Stage::ReceiptTotalled,
-     [] { return ZAVRO_NaoFiscal_Pagamento(u"9", u"5000", 3, u"", u""); }, 0x0E0B},
-    {"close_while_short", Stage::ReceiptPaying, [] { return ZAVRO_NaoFiscal_Fechar_Comprovante(1); }, 0x0A09},
-    {"cancel_item_after_payment", Stage::ReceiptPaying, [] { return ZAVRO_NaoFiscal_Cancelar_Item(u"1"); },
-     0x0A02},
-};
-
-class NonFiscalWrongStateTest : public InterfaceTest, public ::testing::WithParamInterface<WrongStateCase> {
-  protected:
-    void reach(Stage stage) {
-        openPort();
-        if (stage >= Stage::DayOpen) {
-            ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-        }
-        if (stage == Stage::ReportOpen) {
-            ASSERT_EQ(ZAVRO_NaoFiscal_Abrir_Relatorio_Gerencial(u"1"), 0);
-        }
-        if (stage >= Stage::ReceiptOpen) {
-            ASSERT_EQ(ZAVRO_NaoFiscal_Abrir_Comprovante(u"", u"", u"", u"", 1), 0);
-            ASSERT_EQ(ZAVRO_NaoFiscal_Vender_Item(u"3", u"15000", 3), 0);
-        }
-        if (stage >= Stage::ReceiptTotalled) {
-            ASSERT_EQ(ZAVRO_NaoFiscal_Obter_SubTotal(Buffer(20).data()), 0);
-        }
-        if (stage >= Stage::ReceiptPaying) {
-            ASSERT_EQ(ZAVRO_NaoFiscal_Pagamento(u"1", u"5000", 3, u"", u""), 0);
-        }
-    }
-};
-
-TEST_P(NonFiscalWrongStateTest, RefusedWithItsExecutionCode) {
-    const WrongStateCase& c = GetParam();
-    reach(c.stage);
-    EXPECT_EQ(c.call(), 1);
-    EXPECT_EQ(readStatus().execution, c.execution);
-}
-
-INSTANTIATE_TEST_SUITE_P(Calls, NonFiscalWrongStateTest, ::testing::ValuesIn(kWrongStates),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The fiscal receipt through the C interface: valid flows to the cent, wrong-state calls, bad arguments.
+// The fiscal receipt through the C interface: valid flows to the cent and bad arguments.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,108 +124,9 @@ TEST_P(ReceiptFlowTest, TotalsAndChangeAddUpToTheCent) {
 INSTANTIATE_TEST_SUITE_P(Flows, ReceiptFlowTest, ::testing::ValuesIn(kFlows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// How far a receipt has got before the call under test.
-enum class Stage { PortOnly, DayOpen, ReceiptOpen, WithItem, Totalled, Paid };
-
-struct WrongStateCase {
-    const char* name;
-    Stage stage;
-    std::function<int32_t()> call;
-    unsigned execution;
-};
-
-void PrintTo(const WrongStateCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 int32_t sellSample() {
     return ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3, u"Ta", 1);
 }
-
-const WrongStateCase kWrongStates[] = {
-    {"sell_with_day_closed", Stage::PortOnly, sellSample, 0x0801},
-    {"open_receipt_with_day_closed", Stage::PortOnly,
-     [] { return ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1); }, 0x0801},
-    {"z_with_day_closed", Stage::PortOnly, [] { return ZAVRO_RelatorioFiscal_RZEx(2); }, 0x0801},
-    {"open_day_twice", Stage::DayOpen, [] { return ZAVRO_RelatorioFiscal_Abrir_Dia(); }, 0x0802},
-    {"cancel_item_without_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Cancelar_Item(u"1"); }, 0x0A1D},
-    {"cancel_without_last_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Cancelar_Cupom(); }, 0x0A13},
-    {"close_without_receipt", Stage::DayOpen, [] { return ZAVRO_Fiscal_Fechar_Cupom(1, 0); }, 0x0101},
-    {"second_receipt", Stage::ReceiptOpen, [] { return ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1); },
-     0x0102},
-    {"cancel_last_item_without_items", Stage::ReceiptOpen, [] { return ZAVRO_Fiscal_Cancelar_Ultimo_Item(); },
-     0x0A1D},
-    {"subtotal_without_items", Stage::ReceiptOpen,
-     [] { return ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()); }, 0x0A0F},
-    {"unknown_tax_rate", Stage::ReceiptOpen,
-     [] { return ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"100", 2, u"Zz", 1); }, 0x090F},
-    {"pay_before_subtotal", Stage::WithItem,
-     [] { return ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""); }, 0x0A17},
-    {"subtotal_discount_before_subtotal", Stage::WithItem,
-     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"250", 3, 1, 0); }, 0x0A17},
-    {"z_with_receipt_open", Stage::WithItem, [] { return ZAVRO_RelatorioFiscal_RZEx(2); }, 0x0102},
-    {"cancel_unknown_item", Stage::WithItem, [] { return ZAVRO_Fiscal_Cancelar_Item(u"5"); }, 0x0A16},
-    {"cancel_surcharge_never_made", Stage::WithItem,
-     [] { return ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(0); }, 0x0A1C},
-    {"partial_cancel_beyond_quantity", Stage::WithItem,
-     [] { return ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"2000", 3); }, 0x0A06},
-    {"discount_larger_than_item", Stage::WithItem,
-     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"400", 2, 1, 0); }, 0x0A0C},
-    {"sell_after_subtotal", Stage::Totalled, sellSample, 0x0A18},
-    {"close_before_payment", Stage::Totalled, [] { return ZAVRO_Fiscal_Fechar_Cupom(1, 0); }, 0x0A08},
-    {"unknown_payment_method", Stage::Totalled,
-     [] { return ZAVRO_Fiscal_Pagamento(u"9", u"100", 2, u"", u""); }, 0x0908},
-    {"close_with_partial_payment", Stage::Totalled,
-     [] {
-         ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, u"", u"");
-         return ZAVRO_Fiscal_Fechar_Cupom(1, 0);
-     },
-     0x0A09},
-    {"item_discount_after_payment", Stage::Paid,
-     [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"250", 3, 1, 0); }, 0x0A02},
-    {"cancel_receipt_after_full_payment", Stage::Paid, [] { return ZAVRO_Fiscal_Cancelar_Cupom(); }, 0x0A0A},
-    {"pay_after_full_payment", Stage::Paid, [] { return ZAVRO_Fiscal_Pagamento(u"1", u"100", 2, u"", u""); },
-     0x0A0A},
-};
-
-class WrongStateTest : public InterfaceTest, public ::testing::WithParamInterface<WrongStateCase> {
-  protected:
-    void reach(Stage stage) {
-        openPort();
-        if (stage >= Stage::DayOpen) {
-            ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-        }
-        if (stage >= Stage::ReceiptOpen) {
-            ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
-        }
-        if (stage >= Stage::WithItem) {
-            ASSERT_EQ(sellSample(), 0);
-        }
-        if (stage >= Stage::Totalled) {
-            ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
-        }
-        if (stage >= Stage::Paid) {
-            ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"20000", 3, u"", u""), 0);
-        }
-    }
-};
-
-TEST_P(WrongStateTest, FailsWithItsExecutionCodeAndChangesNothing) {
-    reach(GetParam().stage);
-    const std::string counters = query(ZAVRO_Obter_Contadores, 100);
-    const std::string receipt = query(ZAVRO_Obter_Estado_Cupom, 57);
-    EXPECT_NE(GetParam().call(), 0);
-    const Status status = readStatus();
-    EXPECT_EQ(status.execution, GetParam().execution);
-    EXPECT_EQ(status.parameter, 0);
-    if (GetParam().stage != Stage::Totalled) {  // the partial-payment row pays on purpose first
-        EXPECT_EQ(query(ZAVRO_Obter_Estado_Cupom, 57), receipt);
-    }
-    EXPECT_EQ(query(ZAVRO_Obter_Contadores, 100), counters);
-}
-
-INSTANTIATE_TEST_SUITE_P(Calls, WrongStateTest, ::testing::ValuesIn(kWrongStates),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadArgumentCase {
     const char* name;

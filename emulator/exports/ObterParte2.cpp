@@ -1,23 +1,97 @@
-// Functions that write the memories to files: every name a caller gives is mapped inside the printer's
-// output folder, and a name that would lead out of it is refused.
+// The second part of the query family, in menu order: the day's lines and readings, the memories'
+// state, the receipt's items, the settings, the texts the library answers by itself, and the
+// memories written to files (every name a caller gives is mapped inside the printer's output
+// folder, and a name that would lead out of it is refused).
+#include <cctype>
+#include <optional>
 #include <string>
 
+#include "Answers.h"
+#include "Arguments.h"
 #include "CallerPath.h"
+#include "ClockDigits.h"
 #include "CommandHelpers.h"
 #include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "ExecutionStatusTable.h"
+#include "FiscalMemoryState.h"
 #include "JournalExport.h"
 #include "LegalLayout.h"
 #include "LegalRows.h"
 #include "MemoryRange.h"
 #include "OutputFolder.h"
+#include "PrinterIdentity.h"
+#include "RateTotals.h"
+#include "ReceiptQueries.h"
 #include "ReportCommands.h"
+#include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
+#include "Utf16.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;
 
 namespace {
+
+constexpr std::size_t kCodeColumns = 20;
+constexpr std::size_t kDescriptionColumns = 11;
+
+// "DD,P,III,TTTTTTTTTTTTTT,PPPPPPPPPPPPPP,CCCCCCCCCCCCCC": open document, receipt phase (0 when none),
+// items, total, paid, change.
+std::string receiptStateAnswer(const DeviceState& state) {
+    const Receipt empty;
+    const Receipt& receipt = state.receipt ? *state.receipt : empty;
+    const int phase = state.receipt ? static_cast<int>(receipt.phase) : 0;
+    return zeroPadded(static_cast<int>(state.document), 2) + "," + std::to_string(phase) + "," +
+           zeroPadded(static_cast<std::int64_t>(receipt.items.size()), 3) + "," +
+           zeroPadded(receipt.totalCents(), kAmountWidth) + "," +
+           zeroPadded(receipt.paidCents(), kAmountWidth) + "," +
+           zeroPadded(receipt.changeCents(), kAmountWidth);
+}
+
+// "001;code;description(11);qty(7, 3 dec);unit;price(11, 3 dec);tax;net total(14);status".
+std::string itemAnswer(const ReceiptItem& item) {
+    return zeroPadded(item.number, 3) + ";" + fitColumns(item.code, kCodeColumns) + ";" +
+           fitColumns(item.description, kDescriptionColumns) + ";" + zeroPadded(item.quantityMilli, 7) + ";" +
+           fitColumns(item.unit, 3) + ";" + zeroPadded(item.unitPriceMilli, 11) + ";" +
+           fitColumns(item.taxId, 2) + ";" + zeroPadded(item.netCents(), kAmountWidth) + ";" +
+           std::to_string(static_cast<int>(itemStatus(item)));
+}
+
+std::int32_t answerFlag(int32_t* flag, bool (*read)(const DeviceState&)) {
+    if (flag == nullptr) {
+        return resultCode(device().reject(
+            CallResult::badField(1, ExecutionCode::MissingField, ParameterStatus::NotAPointer)));
+    }
+    return resultCode(device().read([&](const DeviceState& state) {
+        *flag = read(state) ? 1 : 0;
+        return CallResult::success();
+    }));
+}
+
+// One to four hexadecimal digits, as the status text writes execution codes.
+std::optional<std::uint16_t> hexCode(const std::string& text) {
+    if (text.empty() || text.size() > 4) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (const char c : text) {
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                      : -1;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+std::optional<FiscalMemoryRecord> lastReduction(const DeviceState& state) {
+    Store* store = device().store();
+    return store == nullptr ? std::nullopt : zavro::emu::lastReduction(*store, state.counters.crz);
+}
 
 // What `format` asks the range functions for.
 enum class Format { Text = 0, Binary = 1, Legal = 2 };
@@ -181,12 +255,151 @@ std::int32_t dumpToFile(const char16_t* name, std::string (*dump)(Store&, const 
 
 extern "C" {
 
+int32_t ZAVRO_Obter_Linhas_Impressas_RG(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.managementReports; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_CCD(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.vouchers; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_Vendas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.sales; });
+}
+
+int32_t ZAVRO_Obter_Linhas_Impressas_Pagamentos(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.lines.payments; });
+}
+
+int32_t ZAVRO_Obter_Total_Itens_Vendidos(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.day.totals.itemsSold; });
+}
+
+int32_t ZAVRO_Obter_Estado_Memoria_Fiscal(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        const std::int64_t used = s.fiscalMemoryRecords;
+        return std::to_string(static_cast<int>(fiscalMemoryLevel(used))) + "," + zeroPadded(used, 4) + "," +
+               zeroPadded(fiscalMemoryRoom(used), 4);
+    });
+}
+
+int32_t ZAVRO_Obter_Estado_MFD(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) {
+        const JournalStats stats = device().store()->journalStats();
+        return std::string("0,") + zeroPadded(stats.entries, 6) + "," + zeroPadded(stats.bytes, 8);
+    });
+}
+
+int32_t ZAVRO_Obter_Total_Leituras_X_Impressas(char16_t* out) {
+    return answerCount(out, [](const DeviceState& s) { return s.counters.lx; });
+}
+
+int32_t ZAVRO_Obter_Dados_Jornada(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        const DayTotals& totals = s.day.totals;
+        return std::string(s.day.open ? "1," : "0,") +
+               (s.day.open ? clockDigits(s.day.openedAt) : std::string(14, '0')) + "," +
+               zeroPadded(s.counters.crz + 1, 4) + "," + zeroPadded(totals.grossCents, kAmountWidth) + "," +
+               zeroPadded(totals.netCents(), kAmountWidth);
+    });
+}
+
+int32_t ZAVRO_Obter_Caracteres_Linha(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState&) { return zeroPadded(kTapeColumns, 3); });
+}
+
+int32_t ZAVRO_Obter_Operador(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) { return s.settings.operatorName; });
+}
+
+int32_t ZAVRO_Obter_Numero_Ultimo_Item(char16_t* out) {
+    return answerQuery(out, 1, [](const DeviceState& s) {
+        const Receipt* receipt = latestReceipt(s);
+        return zeroPadded(receipt ? static_cast<std::int64_t>(receipt->items.size()) : 0, 3);
+    });
+}
+
+int32_t ZAVRO_Obter_Informacao_Item(const char16_t* item, char16_t* out) {
+    Arguments args;
+    const int number = wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
+    return answerQueryOrFail(args, out, 2, [number](const DeviceState& s, std::string& text) {
+        const ReceiptItem* item = nullptr;
+        const CallResult found = findItem(s, number, item);
+        text = found.ok() ? itemAnswer(*item) : std::string();
+        return found;
+    });
+}
+
+int32_t ZAVRO_Obter_Estado_Cupom(char16_t* out) {
+    return answerQuery(out, 1, receiptStateAnswer);
+}
+
+int32_t ZAVRO_Obter_Informacao_Ultimo_Documento(char16_t* out) {
+    return answerQueryOrFail(out, 1, [](const DeviceState& s, std::string& text) {
+        const LastDocument& last = s.lastDocument;
+        if (last.coo == 0) {
+            return CallResult::failure(ExecutionCode::NoMoreData);
+        }
+        text = last.kind + "," + zeroPadded(last.coo, 6) + "," + clockDigits(last.at);
+        return CallResult::success();
+    });
+}
+
+int32_t ZAVRO_Obter_Estado_Corte_Papel(int32_t* flag) {
+    return answerFlag(flag, [](const DeviceState& s) { return s.settings.paperCut; });
+}
+
+int32_t ZAVRO_Obter_Estado_Horario_Verao(int32_t* flag) {
+    return answerFlag(flag, [](const DeviceState& s) { return s.settings.daylightSaving; });
+}
+
+int32_t ZAVRO_Obter_Venda_Bruta(char16_t* currentOut, char16_t* previousOut) {
+    AnswerWriter previous(previousOut);
+    CallResult refusal;
+    if (!checkBuffer(previous, 2, kAmountWidth, refusal)) {
+        return resultCode(device().reject(refusal));
+    }
+    return answerQuery(currentOut, 1, [&](const DeviceState& s) {
+        const auto reduction = lastReduction(s);
+        previous.write(zeroPadded(reduction ? reduction->grossCents : 0, kAmountWidth));
+        return zeroPadded(s.day.totals.grossCents, kAmountWidth);
+    });
+}
+
+int32_t ZAVRO_Obter_Mensagem_Erro(const char16_t* code, char16_t* out) {
+    Arguments args;
+    const auto value = hexCode(args.required(1, code));
+    if (args.ok() && !value) {
+        args.fail(CallResult::badField(1, ExecutionCode::InvalidHexField));
+    }
+    return answerLocally(args, out, 2, [&] { return toUtf8(executionStatusText(*value)); });
+}
+
 int32_t ZAVRO_Obter_Dados_MF_MFD(const char16_t* first, const char16_t* last, int32_t kind, int32_t user,
                                  int32_t format, int32_t types, const char16_t* folderName) {
     Arguments args;
     const RangeRequest range = rangeOrFail(args, first, last, kind, user, format, types);
     const auto folder = folderOrFail(args, 7, folderName);
     return reading(args, [&](const DeviceState&) { return writeRange(range, namedFiles(*folder, range)); });
+}
+
+int32_t ZAVRO_Obter_Versao_DLL(char16_t* out) {
+    return answerLocally(out, 1, identity::kLibraryVersion);
+}
+
+int32_t ZAVRO_Obter_Total_JornadaEX(const char16_t* kind, const char16_t* count, char16_t* out) {
+    return answerRateTotals(kind, count, out, true);
+}
+
+int32_t ZAVRO_Obter_Dados_Ultima_RZ(char16_t* out) {
+    return answerQueryOrFail(out, 1, [](const DeviceState& s, std::string& text) {
+        const auto reduction = lastReduction(s);
+        if (!reduction) {
+            return CallResult::failure(ExecutionCode::NoMoreData);
+        }
+        text = report::fiscalMemoryLine(*reduction);
+        return CallResult::success();
+    });
 }
 
 int32_t ZAVRO_Obter_Dados_Arquivos_MF_MFD(const char16_t* first, const char16_t* last, int32_t kind,

@@ -1,12 +1,10 @@
-// The printer, authentication and customer-display families.
+// The customer display family.
 #include <string>
 
 #include "CommandHelpers.h"
 #include "CustomerDisplay.h"
 #include "DeviceInstance.h"
 #include "DisplayCommands.h"
-#include "StationCommands.h"
-#include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
 
 using namespace zavro::emu;
@@ -14,38 +12,12 @@ using namespace zavro::emu::exports;
 
 namespace {
 
-constexpr std::size_t kAuthenticationColumns = 30;
 constexpr int kMaxBrightness = 4;
 constexpr int kMaxCursorStyle = 2;
 
 }  // namespace
 
 extern "C" {
-
-int32_t ZAVRO_Impressora_Abrir_Gaveta(void) {
-    return storing(station::openDrawer);
-}
-
-int32_t ZAVRO_Impressora_Avancar_Papel(int32_t lines) {
-    Arguments args;
-    const int count = args.number(1, lines, 1, station::kMaxFeedLines, ExecutionCode::InvalidNumericField);
-    return printing(args, [count](Change& change) { return station::feedPaper(change, count); });
-}
-
-int32_t ZAVRO_Impressora_Cortar_Papel(void) {
-    return printing(station::cutPaper);
-}
-
-int32_t ZAVRO_Autenticar_Imprimir(const char16_t* text) {
-    Arguments args;
-    const std::string stamp = args.required(1, text);
-    limitColumns(args, 1, stamp, kAuthenticationColumns);
-    return printing(args, [&](Change& change) { return station::authenticate(change, stamp); });
-}
-
-int32_t ZAVRO_Autenticar_Reimprimir(void) {
-    return printing(station::reauthenticate);
-}
 
 int32_t ZAVRO_Display_Enviar_Texto(const char16_t* text) {
     Arguments args;
