@@ -33,10 +33,16 @@ struct Change {
 
     // The state, to edit the rows of `groups`.
     DeviceState& write(RowGroup groups) {
-        written_ |= groups;
+        written_.groups |= groups;
         return editable_;
     }
-    RowGroup written() const { return written_; }
+    // Moves one counter or one of the day's totals, and records the one row that changes.
+    void addToCounter(std::int64_t Counters::*counter, std::int64_t by = 1);
+    void addToTotal(std::string_view key, std::int64_t by);
+    void setTotal(std::string_view key, std::int64_t value);
+    void addToRate(const std::string& rate, std::int64_t cents);
+    void addToTotalizer(int index, std::int64_t cents);
+    const WrittenRows& written() const { return written_; }
 
     void print(std::string line) { printed.push_back(std::move(line)); }
     void printSlip(std::string line) { slip.push_back(std::move(line)); }
@@ -47,7 +53,10 @@ struct Change {
 
   private:
     DeviceState& editable_;
-    RowGroup written_ = RowGroup::None;
+    void recordTotal(std::string key);
+    std::int64_t& totalField(std::string_view key);
+
+    WrittenRows written_;
 };
 
 }  // namespace zavro::emu

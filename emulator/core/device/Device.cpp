@@ -9,6 +9,7 @@
 #include "PortHolder.h"
 #include "ReadTransaction.h"
 #include "StateDirectory.h"
+#include "TotalKeys.h"
 
 namespace zavro::emu {
 
@@ -223,7 +224,7 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
     Change change(state_, time);
     const CallResult result = mutation(change);
     if (!result.ok()) {
-        return abandon(result, change.written());
+        return abandon(result, change.written().any());
     }
     return commit(change, before);
 }
@@ -319,9 +320,9 @@ bool Device::recordDocuments(Change& change, const Before& before) {
 }
 
 // The transaction is rolled back; what the command edited is read again from the rows.
-CallResult Device::abandon(const CallResult& result, RowGroup edited) {
+CallResult Device::abandon(const CallResult& result, bool edited) {
     store_->rollback();
-    if (edited != RowGroup::None && !store_->load(state_)) {
+    if (edited && !store_->load(state_)) {
         memoryFailed_ = true;
     }
     return finish(result, CommunicationStatus::Open);
@@ -329,13 +330,12 @@ CallResult Device::abandon(const CallResult& result, RowGroup edited) {
 
 CallResult Device::commit(Change& change, const Before& before) {
     if (const auto refused = refusedByTheClock(change, before)) {
-        return abandon(CallResult::failure(*refused), change.written());
+        return abandon(CallResult::failure(*refused), change.written().any());
     }
     const DeviceState& next = change.state;
     const bool printed = !change.printed.empty();
     if (printed) {
-        change.write(RowGroup::Totals).day.totals.lines.total +=
-            static_cast<std::int64_t>(change.printed.size());
+        change.addToTotal(total::kLinesTotal, static_cast<std::int64_t>(change.printed.size()));
     }
     const bool newDocument = next.counters.coo != before.counters.coo;
     if (newDocument) {
@@ -355,7 +355,7 @@ CallResult Device::commit(Change& change, const Before& before) {
     }
     const bool slipPrinted = !change.slip.empty();
     if (issuesSomething(change, before)) {
-        change.write(RowGroup::Totals).lastPrintedAt = change.now;
+        change.setTotal(total::kPrintedAt, change.now);
     }
     // The slips' committed end moves with this transaction; a crash before the commit leaves paper
     // past it, which the next open cuts off.
@@ -363,7 +363,7 @@ CallResult Device::commit(Change& change, const Before& before) {
     if (slipPrinted) {
         slipsBefore = slips_.check();
         if (!slipsBefore) {
-            return printFailure(change.written());
+            return printFailure(change.written().any());
         }
         change.write(RowGroup::Device).slipsEnd =
             *slipsBefore + static_cast<std::int64_t>(paperText(change.slip).size());
@@ -374,7 +374,7 @@ CallResult Device::commit(Change& change, const Before& before) {
                                                          paperText(change.printed))) &&
         (!change.reduction || store_->appendFiscalMemory(*change.reduction, change.reductionTotalizers));
     if (!saved) {
-        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written());
+        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written().any());
     }
     // The paper goes first: a document that cannot be printed is not issued at all. Should the
     // process die before the commit, the next open cuts the tape back to the journal.
@@ -387,7 +387,7 @@ CallResult Device::commit(Change& change, const Before& before) {
         if (tapeBefore) {
             tape_.cutBack(*tapeBefore);
         }
-        return printFailure(change.written());
+        return printFailure(change.written().any());
     }
     if (beforeCommit_) {
         beforeCommit_();
@@ -397,7 +397,7 @@ CallResult Device::commit(Change& change, const Before& before) {
         if (slipPrinted) {
             slips_.cutBack(*slipsBefore);
         }
-        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written());
+        return abandon(CallResult::failure(ExecutionCode::InternalError), change.written().any());
     }
     state_.linesSaved();
     memoryFailed_ = false;
@@ -454,9 +454,9 @@ bool Device::catchUpSlips() {
 
 // The paper could not be written: the print-error bit is set (and kept, like the hardware's,
 // until `zavro-emu print-error off`), and the command fails having changed nothing else.
-CallResult Device::printFailure(RowGroup edited) {
+CallResult Device::printFailure(bool edited) {
     store_->rollback();
-    if ((edited == RowGroup::None || store_->load(state_)) && store_->begin()) {
+    if ((!edited || store_->load(state_)) && store_->begin()) {
         if (store_->changedElsewhere()) {
             store_->load(state_);
         }

@@ -85,9 +85,9 @@ class Device {
     static bool issuesSomething(const Change& change, const Before& before);
     std::optional<ExecutionCode> refusedByTheClock(const Change& change, const Before& before) const;
     bool catchUpSlips();
-    CallResult abandon(const CallResult& result, RowGroup edited);
+    CallResult abandon(const CallResult& result, bool edited);
     bool recordDocuments(Change& change, const Before& before);
-    CallResult printFailure(RowGroup edited);
+    CallResult printFailure(bool edited);
     bool catchUpTape();
 
     std::filesystem::path folder_;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zavro::emu {
 
@@ -14,6 +17,7 @@ enum class RowGroup : std::uint8_t {
     Counters = 1 << 3,   // the counters and the GT: they only grow
     Totals = 1 << 4,     // the day's totals
     Documents = 1 << 5,  // the open and last closed documents: which they are, their own columns
+    Lines = 1 << 6,      // only lines of the documents, which mark themselves for the store
 };
 
 constexpr RowGroup operator|(RowGroup a, RowGroup b) {
@@ -29,6 +33,17 @@ constexpr bool has(RowGroup groups, RowGroup group) {
 }
 
 constexpr RowGroup kEveryRowGroup = RowGroup::Settings | RowGroup::Lists | RowGroup::Device |
-                                    RowGroup::Counters | RowGroup::Totals | RowGroup::Documents;
+                                    RowGroup::Counters | RowGroup::Totals | RowGroup::Documents |
+                                    RowGroup::Lines;
+
+// What a command wrote: the groups it named whole, and the single rows of the counters and of the
+// day's totals it moved, by key.
+struct WrittenRows {
+    RowGroup groups = RowGroup::None;
+    std::vector<std::string_view> counters;  // names of counterFields()
+    std::vector<std::string> totals;
+
+    bool any() const { return groups != RowGroup::None || !counters.empty() || !totals.empty(); }
+};
 
 }  // namespace zavro::emu

@@ -5,6 +5,7 @@
 
 #include "DecimalText.h"
 #include "TapeLayout.h"
+#include "TotalKeys.h"
 
 namespace zavro::emu::document {
 
@@ -183,7 +184,7 @@ void printAmountLine(Change& change, const std::string& label, std::int64_t cent
 void cancelWholeItem(Change& change, const DocumentRules& rules, ReceiptItem& item) {
     const std::int64_t remaining = item.grossCents - item.cancelledCents;
     if (rules.movesFiscalFigures) {
-        change.write(RowGroup::Totals).day.totals.cancelledCents += remaining;
+        change.addToTotal(total::kCancelled, remaining);
     }
     item.cancelledQuantityMilli = item.quantityMilli;
     item.cancelledCents = item.grossCents;
@@ -296,7 +297,7 @@ CallResult pay(Change& change, const DocumentRules& rules, int methodIndex, std:
     if (!description.empty()) {
         change.print(fitColumns(description));
     }
-    change.write(RowGroup::Totals).day.totals.lines.payments += description.empty() ? 1 : 2;
+    change.addToTotal(total::kLinesPayments, description.empty() ? 1 : 2);
     return CallResult::success();
 }
 

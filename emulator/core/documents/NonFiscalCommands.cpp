@@ -95,7 +95,7 @@ CallResult open(Change& change, const Consumer& consumer) {
 }
 
 CallResult sellItem(Change& change, int totalizerIndex, std::int64_t cents) {
-    Found receipt = document::findSelling(change.write(RowGroup::Documents), kRules);
+    Found receipt = document::findSelling(change.write(RowGroup::Lines), kRules);
     if (!receipt) {
         return receipt.failure();
     }

@@ -7,6 +7,7 @@
 #include "DocumentTape.h"
 #include "FiscalMemoryRecord.h"
 #include "TapeLayout.h"
+#include "TotalKeys.h"
 
 namespace zavro::emu::receipt {
 
@@ -145,7 +146,7 @@ CallResult open(Change& change, const Consumer& consumer) {
 }
 
 CallResult sellItem(Change& change, const ItemSale& sale) {
-    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
+    DeviceState& state = change.write(RowGroup::Lines);
     if (!state.day.open) {
         return fail(ExecutionCode::DayClosed);
     }
@@ -168,10 +169,10 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.grossCents = total;
     item.truncated = sale.truncate;
     receipt->addItem(item);
-    ++state.day.totals.itemsSold;
-    state.day.totals.lines.sales += 2;
-    state.day.totals.grossCents += total;
-    state.counters.grandTotalCents += total;
+    change.addToTotal(total::kItemsSold, 1);
+    change.addToTotal(total::kLinesSales, 2);
+    change.addToTotal(total::kGross, total);
+    change.addToCounter(&Counters::grandTotalCents, total);
     change.print(fitColumns(zeroPadded(item.number, 3) + " " + item.code + " " + item.description));
     change.print(leftRight(formatQuantity(item.quantityMilli) + " " + item.unit + " X " +
                                formatQuantity(item.unitPriceMilli) + " " +

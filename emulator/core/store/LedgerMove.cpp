@@ -85,16 +85,16 @@ bool readSlotLines(sqlite3* db, std::map<std::string, Receipt>& slots) {
                           "adjustment_cents, truncated FROM slot_items ORDER BY slot, position");
     int rc = SQLITE_OK;
     while ((rc = items.step()) == SQLITE_ROW) {
-        slots[items.text(0)].items.push_back({static_cast<int>(items.integer(1)), items.text(2), items.text(3),
-                                              items.text(4), items.text(5), items.integer(6), items.integer(7),
-                                              items.integer(8), items.integer(9), items.integer(10),
-                                              Adjustment{items.integer(11) != 0, items.integer(12)},
-                                              items.integer(13) != 0});
+        slots[items.text(0)].items.push_back(
+            {static_cast<int>(items.integer(1)), items.text(2), items.text(3), items.text(4), items.text(5),
+             items.integer(6), items.integer(7), items.integer(8), items.integer(9), items.integer(10),
+             Adjustment{items.integer(11) != 0, items.integer(12)}, items.integer(13) != 0});
     }
     if (rc != SQLITE_DONE) {
         return false;
     }
-    SqliteStatement payments(db, "SELECT slot, method, description, cents FROM slot_payments ORDER BY slot, position");
+    SqliteStatement payments(
+        db, "SELECT slot, method, description, cents FROM slot_payments ORDER BY slot, position");
     while ((rc = payments.step()) == SQLITE_ROW) {
         slots[payments.text(0)].payments.push_back({payments.text(1), payments.text(2), payments.integer(3)});
     }
@@ -130,8 +130,9 @@ bool placeSlotDocument(sqlite3* db, DocumentLedger& ledger, const Slot& slot, Re
         return false;  // every document printed its heading under its COO
     }
     const bool fiscal = slot.member == &DeviceState::receipt || slot.member == &DeviceState::closedReceipt;
-    SqliteStatement kind(db, "UPDATE documents SET kind = ?2, ccf = ?3, earlier_layout = 0, "
-                             "closed_at = CASE WHEN ?4 THEN 0 ELSE closed_at END WHERE id = ?1");
+    SqliteStatement kind(db,
+                         "UPDATE documents SET kind = ?2, ccf = ?3, earlier_layout = 0, "
+                         "closed_at = CASE WHEN ?4 THEN 0 ELSE closed_at END WHERE id = ?1");
     if (!kind.bind(1, receipt.documentId)
              .bind(2, fiscal ? "receipt" : "nonfiscal_receipt")
              .bind(3, receipt.ccf)
@@ -159,7 +160,10 @@ bool placeSlotDocument(sqlite3* db, DocumentLedger& ledger, const Slot& slot, Re
         return true;
     }
     SqliteStatement totals(db, "UPDATE documents SET total_cents = ?2, change_cents = ?3 WHERE id = ?1");
-    return totals.bind(1, receipt.documentId).bind(2, receipt.totalCents()).bind(3, receipt.changeCents()).run();
+    return totals.bind(1, receipt.documentId)
+        .bind(2, receipt.totalCents())
+        .bind(3, receipt.changeCents())
+        .run();
 }
 
 bool writeSlotKeys(sqlite3* db, const DeviceState& state) {
@@ -192,7 +196,8 @@ bool moveToLedger(sqlite3* db, DeviceState* firstLayout) {
     }
     DocumentLedger ledger(db);
     for (const auto& slot : kSlots) {
-        if (auto& document = state.*slot.member; document && !placeSlotDocument(db, ledger, slot, *document)) {
+        if (auto& document = state.*slot.member;
+            document && !placeSlotDocument(db, ledger, slot, *document)) {
             return false;
         }
     }

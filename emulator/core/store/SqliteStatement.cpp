@@ -72,6 +72,17 @@ std::string SqliteStatement::text(int column) const {
     return bytes == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
+std::string_view SqliteStatement::textView(int column) const {
+    const auto* bytes = sqlite3_column_text(statement_, column);
+    const int size = sqlite3_column_bytes(statement_, column);
+    return bytes == nullptr ? std::string_view()
+                            : std::string_view(reinterpret_cast<const char*>(bytes), size);
+}
+
+bool SqliteStatement::isInteger(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
 std::string singleText(sqlite3* db, std::string_view sql) {
     SqliteStatement query(db, sql);
     return query.step() == SQLITE_ROW ? query.text(0) : std::string();

@@ -34,6 +34,9 @@ class SqliteStatement {
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    // The text of a column, valid until the next step or reset.
+    std::string_view textView(int column) const;
+    bool isInteger(int column) const;
 
   private:
     sqlite3_stmt* statement_ = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DeviceState.h"
+#include "TotalKeys.h"
 
 namespace zavro::emu {
 
@@ -195,29 +196,29 @@ void forEachDeviceValue(Visit&& visit) {
 template <class Visit>
 void forEachTotal(Visit&& visit) {
     visit(
-        "printed_at", [](auto& s) -> auto& { return s.lastPrintedAt; });
+        total::kPrintedAt.data(), [](auto& s) -> auto& { return s.lastPrintedAt; });
     visit(
-        "gross", [](auto& s) -> auto& { return s.day.totals.grossCents; });
+        total::kGross.data(), [](auto& s) -> auto& { return s.day.totals.grossCents; });
     visit(
-        "cancelled", [](auto& s) -> auto& { return s.day.totals.cancelledCents; });
+        total::kCancelled.data(), [](auto& s) -> auto& { return s.day.totals.cancelledCents; });
     visit(
-        "discount", [](auto& s) -> auto& { return s.day.totals.discountCents; });
+        total::kDiscount.data(), [](auto& s) -> auto& { return s.day.totals.discountCents; });
     visit(
-        "surcharge", [](auto& s) -> auto& { return s.day.totals.surchargeCents; });
+        total::kSurcharge.data(), [](auto& s) -> auto& { return s.day.totals.surchargeCents; });
     visit(
-        "change", [](auto& s) -> auto& { return s.day.totals.changeCents; });
+        total::kChange.data(), [](auto& s) -> auto& { return s.day.totals.changeCents; });
     visit(
-        "items_sold", [](auto& s) -> auto& { return s.day.totals.itemsSold; });
+        total::kItemsSold.data(), [](auto& s) -> auto& { return s.day.totals.itemsSold; });
     visit(
-        "lines.total", [](auto& s) -> auto& { return s.day.totals.lines.total; });
+        total::kLinesTotal.data(), [](auto& s) -> auto& { return s.day.totals.lines.total; });
     visit(
-        "lines.reports", [](auto& s) -> auto& { return s.day.totals.lines.managementReports; });
+        total::kLinesReports.data(), [](auto& s) -> auto& { return s.day.totals.lines.managementReports; });
     visit(
-        "lines.vouchers", [](auto& s) -> auto& { return s.day.totals.lines.vouchers; });
+        total::kLinesVouchers.data(), [](auto& s) -> auto& { return s.day.totals.lines.vouchers; });
     visit(
-        "lines.sales", [](auto& s) -> auto& { return s.day.totals.lines.sales; });
+        total::kLinesSales.data(), [](auto& s) -> auto& { return s.day.totals.lines.sales; });
     visit(
-        "lines.payments", [](auto& s) -> auto& { return s.day.totals.lines.payments; });
+        total::kLinesPayments.data(), [](auto& s) -> auto& { return s.day.totals.lines.payments; });
 }
 
 }  // namespace zavro::emu

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StateFields.h"
+#include "tables/StoreTables.h"
 
 namespace zavro::emu {
 
@@ -30,7 +31,7 @@ void assignValue(T& field, const StoredValue& stored) {
     }
 }
 
-bool readKeyValues(sqlite3* db, const char* sql, StoredValues& values) {
+bool readKeyValues(sqlite3* db, const std::string& sql, StoredValues& values) {
     SqliteStatement query(db, sql);
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
@@ -92,87 +93,106 @@ CustomerDisplay displayFrom(const StoredValues& values) {
     return display;
 }
 
-// A table of the configuration: rewritten whole when its list changed, which is seldom.
-template <class T>
+// A table of the configuration, by its column table: rewritten whole when its list is edited,
+// which is seldom. Each row is the list's entry at its position.
+template <class T, class Column>
 struct ListTable {
-    const char* table;
-    const char* insert;
-    const char* select;
+    const tables::TableOf<Column>& columns;
     std::vector<T> Settings::*member;
     void (*bind)(SqliteStatement&, const T&);
     T (*read)(const SqliteStatement&);
 };
 
-const ListTable<TaxRate> kTaxRates{
-    "tax_rates",
-    "INSERT INTO tax_rates VALUES(?1, ?2, ?3, ?4)",
-    "SELECT id, basis_points, service FROM tax_rates ORDER BY position",
-    &Settings::taxRates,
-    [](SqliteStatement& s, const TaxRate& r) { s.bind(2, r.id).bind(3, r.basisPoints).bind(4, r.service); },
+// The bind position and the read index of a column of a table.
+template <class Column>
+constexpr int in(Column column) {
+    return tables::TableOf<Column>::bindAt(column);
+}
+template <class Column>
+constexpr int out(Column column) {
+    return tables::TableOf<Column>::readAt(column);
+}
+
+using tables::ChequeLayoutColumn;
+using tables::HeaderLineColumn;
+using tables::NonFiscalTotalizerColumn;
+using tables::PaymentMethodColumn;
+using tables::ReportNameColumn;
+using tables::TaxRateColumn;
+
+const ListTable<TaxRate, TaxRateColumn> kTaxRates{
+    tables::kTaxRates, &Settings::taxRates,
+    [](SqliteStatement& s, const TaxRate& r) {
+        s.bind(in(TaxRateColumn::Id), r.id)
+            .bind(in(TaxRateColumn::BasisPoints), r.basisPoints)
+            .bind(in(TaxRateColumn::Service), r.service);
+    },
     [](const SqliteStatement& q) {
-        return TaxRate{q.text(0), static_cast<int>(q.integer(1)), q.integer(2) != 0};
+        return TaxRate{q.text(out(TaxRateColumn::Id)),
+                       static_cast<int>(q.integer(out(TaxRateColumn::BasisPoints))),
+                       q.integer(out(TaxRateColumn::Service)) != 0};
     }};
 
-const ListTable<PaymentMethod> kPaymentMethods{
-    "payment_methods",
-    "INSERT INTO payment_methods VALUES(?1, ?2, ?3, ?4)",
-    "SELECT number, description, allows_voucher FROM payment_methods ORDER BY position",
-    &Settings::paymentMethods,
+const ListTable<PaymentMethod, PaymentMethodColumn> kPaymentMethods{
+    tables::kPaymentMethods, &Settings::paymentMethods,
     [](SqliteStatement& s, const PaymentMethod& m) {
-        s.bind(2, m.index).bind(3, m.description).bind(4, m.allowsVoucher);
+        s.bind(in(PaymentMethodColumn::Number), m.index)
+            .bind(in(PaymentMethodColumn::Description), m.description)
+            .bind(in(PaymentMethodColumn::AllowsVoucher), m.allowsVoucher);
     },
     [](const SqliteStatement& q) {
-        return PaymentMethod{static_cast<int>(q.integer(0)), q.text(1), q.integer(2) != 0};
+        return PaymentMethod{static_cast<int>(q.integer(out(PaymentMethodColumn::Number))),
+                             q.text(out(PaymentMethodColumn::Description)),
+                             q.integer(out(PaymentMethodColumn::AllowsVoucher)) != 0};
     }};
 
-const ListTable<std::string> kHeaderLines{
-    "header_lines",
-    "INSERT INTO header_lines VALUES(?1, ?2)",
-    "SELECT text FROM header_lines ORDER BY position",
-    &Settings::headerLines,
-    [](SqliteStatement& s, const std::string& line) { s.bind(2, line); },
-    [](const SqliteStatement& q) { return q.text(0); }};
+const ListTable<std::string, HeaderLineColumn> kHeaderLines{
+    tables::kHeaderLines, &Settings::headerLines,
+    [](SqliteStatement& s, const std::string& line) { s.bind(in(HeaderLineColumn::Text), line); },
+    [](const SqliteStatement& q) { return q.text(out(HeaderLineColumn::Text)); }};
 
-const ListTable<NonFiscalTotalizer> kTotalizers{
-    "nonfiscal_totalizers",
-    "INSERT INTO nonfiscal_totalizers VALUES(?1, ?2, ?3, ?4)",
-    "SELECT number, name, monetary FROM nonfiscal_totalizers ORDER BY position",
-    &Settings::nonFiscalTotalizers,
+const ListTable<NonFiscalTotalizer, NonFiscalTotalizerColumn> kTotalizers{
+    tables::kNonFiscalTotalizers, &Settings::nonFiscalTotalizers,
     [](SqliteStatement& s, const NonFiscalTotalizer& t) {
-        s.bind(2, t.index).bind(3, t.name).bind(4, t.monetary);
+        s.bind(in(NonFiscalTotalizerColumn::Number), t.index)
+            .bind(in(NonFiscalTotalizerColumn::Name), t.name)
+            .bind(in(NonFiscalTotalizerColumn::Monetary), t.monetary);
     },
     [](const SqliteStatement& q) {
-        return NonFiscalTotalizer{static_cast<int>(q.integer(0)), q.text(1), q.integer(2) != 0};
+        return NonFiscalTotalizer{static_cast<int>(q.integer(out(NonFiscalTotalizerColumn::Number))),
+                                  q.text(out(NonFiscalTotalizerColumn::Name)),
+                                  q.integer(out(NonFiscalTotalizerColumn::Monetary)) != 0};
     }};
 
-const ListTable<ManagementReport> kReports{
-    "report_names",
-    "INSERT INTO report_names VALUES(?1, ?2, ?3)",
-    "SELECT number, name FROM report_names ORDER BY position",
-    &Settings::managementReports,
-    [](SqliteStatement& s, const ManagementReport& r) { s.bind(2, r.index).bind(3, r.name); },
+const ListTable<ManagementReport, ReportNameColumn> kReports{
+    tables::kReportNames, &Settings::managementReports,
+    [](SqliteStatement& s, const ManagementReport& r) {
+        s.bind(in(ReportNameColumn::Number), r.index).bind(in(ReportNameColumn::Name), r.name);
+    },
     [](const SqliteStatement& q) {
-        return ManagementReport{static_cast<int>(q.integer(0)), q.text(1)};
+        return ManagementReport{static_cast<int>(q.integer(out(ReportNameColumn::Number))),
+                                q.text(out(ReportNameColumn::Name))};
     }};
 
-const ListTable<ChequeLayout> kChequeLayouts{
-    "cheque_layouts",
-    "INSERT INTO cheque_layouts VALUES(?1, ?2, ?3, ?4)",
-    "SELECT bank, form, positions FROM cheque_layouts ORDER BY position",
-    &Settings::chequeLayouts,
+const ListTable<ChequeLayout, ChequeLayoutColumn> kChequeLayouts{
+    tables::kChequeLayouts, &Settings::chequeLayouts,
     [](SqliteStatement& s, const ChequeLayout& l) {
-        s.bind(2, l.bank).bind(3, l.form).bind(4, positionsText(l.positions));
+        s.bind(in(ChequeLayoutColumn::Bank), l.bank)
+            .bind(in(ChequeLayoutColumn::Form), l.form)
+            .bind(in(ChequeLayoutColumn::Positions), positionsText(l.positions));
     },
     [](const SqliteStatement& q) {
-        return ChequeLayout{static_cast<int>(q.integer(0)), static_cast<int>(q.integer(1)),
-                            positionsFromText(q.text(2))};
+        return ChequeLayout{static_cast<int>(q.integer(out(ChequeLayoutColumn::Bank))),
+                            static_cast<int>(q.integer(out(ChequeLayoutColumn::Form))),
+                            positionsFromText(q.text(out(ChequeLayoutColumn::Positions)))};
     }};
 
-template <class T>
-bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& settings) {
+// Every list table's first column is its position.
+template <class T, class Column>
+bool writeList(sqlite3* db, const ListTable<T, Column>& list, const Settings& settings) {
     const auto& rows = settings.*list.member;
-    SqliteStatement clear(db, std::string("DELETE FROM ") + list.table);
-    SqliteStatement insert(db, list.insert);
+    SqliteStatement clear(db, "DELETE FROM " + std::string(list.columns.table));
+    SqliteStatement insert(db, list.columns.insertSql());
     if (!clear.run()) {
         return false;
     }
@@ -187,9 +207,10 @@ bool writeList(sqlite3* db, const ListTable<T>& list, const Settings& settings) 
 }
 
 // Every store is written whole when it is made, so an empty table is an emptied list.
-template <class T>
-bool readList(sqlite3* db, const ListTable<T>& list, Settings& settings) {
-    SqliteStatement query(db, list.select);
+template <class T, class Column>
+bool readList(sqlite3* db, const ListTable<T, Column>& list, Settings& settings) {
+    SqliteStatement query(db,
+                          list.columns.selectSql("ORDER BY " + std::string(list.columns.columns[0].name)));
     std::vector<T> rows;
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
@@ -220,56 +241,138 @@ std::int64_t idIn(const std::optional<Receipt>& slot) {
 
 }  // namespace
 
-StateRows::StateRows(sqlite3* db) : db_(db), ledger_(db) {}
+StateRows::StateRows(sqlite3* db)
+    : db_(db),
+      dropTotal_(db, "DELETE FROM " + std::string(tables::kTotals.table) + " WHERE key = ?1"),
+      ledger_(db) {}
 
-bool StateRows::save(const DeviceState& state, RowGroup groups) {
+bool StateRows::save(const DeviceState& state, const WrittenRows& written) {
+    const RowGroup groups = written.groups;
     return (!has(groups, RowGroup::Settings) || writeSettings(state)) &&
            (!has(groups, RowGroup::Lists) || writeLists(state)) &&
            (!has(groups, RowGroup::Device) || writeDevice(state)) &&
-           (!has(groups, RowGroup::Counters) || writeCounters(state)) &&
-           (!has(groups, RowGroup::Totals) || writeTotals(state)) &&
+           (has(groups, RowGroup::Counters) ? writeCounters(state)
+                                            : writeMovedCounters(state, written.counters)) &&
+           (has(groups, RowGroup::Totals) ? writeTotals(state) : writeMovedTotals(state, written.totals)) &&
            (!has(groups, RowGroup::Documents) || writeDocuments(state)) && writeLines(state, false);
 }
 
 bool StateRows::saveWhole(const DeviceState& state) {
-    return save(state, kEveryRowGroup) && writeLines(state, true);
+    return save(state, WrittenRows{kEveryRowGroup, {}, {}}) && writeLines(state, true);
 }
 
-// One statement for all the rows of a group. A row that already holds its value is not updated,
-// so SQLite writes no page for it: only what the command changed reaches the log.
-bool StateRows::upsert(const char* table, const char* keyColumn, const char* valueColumn,
-                       const std::vector<KeyedValue>& rows) {
+namespace {
+
+// Whether the file's value (the select's second column) is the row's.
+bool holds(const SqliteStatement& file, const std::variant<std::int64_t, std::string_view>& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return file.isInteger(1) && file.integer(1) == *integer;
+    }
+    return !file.isInteger(1) && file.textView(1) == std::get<std::string_view>(value);
+}
+
+}  // namespace
+
+// The rows of a group that differ from what the file holds, read in this same transaction: the
+// file is the reference, so no image of it is kept. Keys in [from, to) the file has and `rows`
+// lacks are given in `stale`.
+bool StateRows::changedRows(const KeyValueTable& in, std::vector<KeyedValue>& rows, const KeyRange& range,
+                            std::vector<const KeyedValue*>& changed, std::vector<std::string>& stale) {
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    SqliteStatement& file = selects_[{std::string(in.table), range.from.empty()}];
+    if (!file.valid()) {
+        const std::string where = range.from.empty() ? ""
+                                                     : " WHERE " + std::string(in.key) + " >= ?1 AND " +
+                                                           std::string(in.key) + " < ?2";
+        file =
+            SqliteStatement(db_, "SELECT " + std::string(in.key) + ", " + std::string(in.value) + " FROM " +
+                                     std::string(in.table) + where + " ORDER BY " + std::string(in.key));
+    }
+    if (!range.from.empty()) {
+        file.bind(1, range.from).bind(2, range.to);
+    }
+    auto next = rows.begin();
+    int rc = SQLITE_OK;
+    while ((rc = file.step()) == SQLITE_ROW) {
+        const std::string_view key = file.textView(0);
+        for (; next != rows.end() && next->key < key; ++next) {
+            changed.push_back(&*next);  // not in the file yet
+        }
+        if (next != rows.end() && next->key == key) {
+            if (!holds(file, next->value)) {
+                changed.push_back(&*next);
+            }
+            ++next;
+        } else {
+            stale.emplace_back(key);
+        }
+    }
+    file.reset();
+    for (; next != rows.end(); ++next) {
+        changed.push_back(&*next);
+    }
+    return rc == SQLITE_DONE;
+}
+
+// Writes the rows of a group that changed, in one statement.
+bool StateRows::writeChanged(const KeyValueTable& into, std::vector<KeyedValue>& rows, const KeyRange& range,
+                             std::vector<std::string>* stale) {
+    std::vector<const KeyedValue*> changed;
+    std::vector<std::string> gone;
+    if (!changedRows(into, rows, range, changed, gone)) {
+        return false;
+    }
+    if (stale != nullptr) {
+        *stale = std::move(gone);
+    }
+    return put(into, changed);
+}
+
+// The rows in one statement, each replacing the value of its key.
+bool StateRows::put(const KeyValueTable& into, const std::vector<const KeyedValue*>& rows) {
     if (rows.empty()) {
         return true;
     }
-    SqliteStatement& put = upserts_[{table, rows.size()}];
+    SqliteStatement& put = upserts_[{std::string(into.table), rows.size()}];
     if (!put.valid()) {
+        const std::string key(into.key);
+        const std::string value(into.value);
         std::string sql =
-            std::string("INSERT INTO ") + table + "(" + keyColumn + ", " + valueColumn + ") VALUES(?, ?)";
+            "INSERT INTO " + std::string(into.table) + "(" + key + ", " + value + ") VALUES(?, ?)";
         for (std::size_t i = 1; i < rows.size(); ++i) {
             sql += ", (?, ?)";
         }
-        sql += std::string(" ON CONFLICT(") + keyColumn + ") DO UPDATE SET " + valueColumn + " = excluded." +
-               valueColumn + " WHERE " + valueColumn + " IS NOT excluded." + valueColumn;
-        put = SqliteStatement(db_, sql);
+        put = SqliteStatement(
+            db_, sql + " ON CONFLICT(" + key + ") DO UPDATE SET " + value + " = excluded." + value);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int at = static_cast<int>(2 * i + 1);
-        put.bindLasting(at, rows[i].key);
-        std::visit(
-            [&](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string_view>) {
-                    put.bind(at + 1, value);
-                } else {
-                    put.bind(at + 1, value);
-                }
-            },
-            rows[i].value);
+        put.bindLasting(at, rows[i]->key);
+        if (const auto* integer = std::get_if<std::int64_t>(&rows[i]->value)) {
+            put.bind(at + 1, *integer);
+        } else {
+            put.bindLasting(at + 1, std::get<std::string_view>(rows[i]->value));
+        }
     }
     return put.run();
 }
 
 namespace {
+
+// A key/value table's names: its first column is the key, its second the value.
+template <class Table>
+auto keyValues(const Table& table) {
+    return StateRows::KeyValueTable{table.table, table.columns[0].name, table.columns[1].name};
+}
+
+template <class Rows>
+auto pointersTo(const Rows& rows) {
+    std::vector<const typename Rows::value_type*> pointers;
+    for (const auto& row : rows) {
+        pointers.push_back(&row);
+    }
+    return pointers;
+}
 
 template <class T>
 std::variant<std::int64_t, std::string_view> storedForm(const T& field) {
@@ -290,7 +393,7 @@ void collect(ForEach forEach, const DeviceState& state, Rows& rows) {
 bool StateRows::writeSettings(const DeviceState& state) {
     std::vector<KeyedValue> rows;
     collect([](auto visit) { forEachSetting(visit); }, state, rows);
-    return upsert("settings", "key", "value", rows);
+    return writeChanged(keyValues(tables::kSettings), rows);
 }
 
 // The device values, the customer display's cells and cursor among them.
@@ -304,7 +407,7 @@ bool StateRows::writeDevice(const DeviceState& state) {
             rows.push_back({row.key, std::string_view(state.display.text(row.row))});
         }
     }
-    return upsert("device", "key", "value", rows);
+    return writeChanged(keyValues(tables::kDevice), rows);
 }
 
 bool StateRows::writeCounters(const DeviceState& state) {
@@ -312,14 +415,43 @@ bool StateRows::writeCounters(const DeviceState& state) {
     for (const auto& field : counterFields()) {
         rows.push_back({std::string(field.name), state.counters.*field.member});
     }
-    return upsert("counters", "name", "value", rows);
+    return writeChanged(keyValues(tables::kCounters), rows);
+}
+
+// The counters a command moved, each by the row it recorded.
+bool StateRows::writeMovedCounters(const DeviceState& state, const std::vector<std::string_view>& names) {
+    std::vector<KeyedValue> rows;
+    for (const auto& field : counterFields()) {
+        if (std::find(names.begin(), names.end(), field.name) != names.end()) {
+            rows.push_back({std::string(field.name), state.counters.*field.member});
+        }
+    }
+    return put(keyValues(tables::kCounters), pointersTo(rows));
+}
+
+// The day's totals a command moved, each by the row it recorded.
+bool StateRows::writeMovedTotals(const DeviceState& state, const std::vector<std::string>& keys) {
+    std::vector<KeyedValue> rows;
+    const DayTotals& totals = state.day.totals;
+    for (const auto& key : keys) {
+        if (key.starts_with("tax.")) {
+            rows.push_back({key, totals.byTaxRateCents.at(key.substr(4))});
+        } else if (key.starts_with("nf.")) {
+            rows.push_back({key, totals.byTotalizerCents.at(std::stoi(key.substr(3)))});
+        }
+    }
+    forEachTotal([&](const char* key, auto get) {
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            rows.push_back({key, static_cast<std::int64_t>(get(state))});
+        }
+    });
+    return put(keyValues(tables::kTotals), pointersTo(rows));
 }
 
 // The day's single totals, and a row per tax rate and per totalizer; those the Z cleared go.
 bool StateRows::writeTotals(const DeviceState& state) {
     std::vector<KeyedValue> rows;
     collect([](auto visit) { forEachTotal(visit); }, state, rows);
-    const std::size_t single = rows.size();
     const DayTotals& totals = state.day.totals;
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
         rows.push_back({"tax." + rate, cents});
@@ -327,23 +459,18 @@ bool StateRows::writeTotals(const DeviceState& state) {
     for (const auto& [index, cents] : totals.byTotalizerCents) {
         rows.push_back({"nf." + std::to_string(index), cents});
     }
-    return upsert("totals", "key", "cents", rows) &&
-           dropClearedTotals({rows.begin() + static_cast<std::ptrdiff_t>(single), rows.end()});
+    std::vector<std::string> stale;
+    return writeChanged(keyValues(tables::kTotals), rows, {}, &stale) && dropClearedTotals(stale);
 }
 
-bool StateRows::dropClearedTotals(const std::vector<KeyedValue>& kept) {
-    SqliteStatement& drop = dropTotals_[kept.size()];
-    if (!drop.valid()) {
-        std::string sql = "DELETE FROM totals WHERE (key GLOB 'tax.*' OR key GLOB 'nf.*') AND key NOT IN (";
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            sql += i == 0 ? "?" : ", ?";
+// The amounts by tax rate and by totalizer the Z cleared.
+bool StateRows::dropClearedTotals(const std::vector<std::string>& stale) {
+    for (const auto& key : stale) {
+        if ((key.starts_with("tax.") || key.starts_with("nf.")) && !dropTotal_.bind(1, key).run()) {
+            return false;
         }
-        drop = SqliteStatement(db_, sql + ")");
     }
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        drop.bindLasting(static_cast<int>(i + 1), kept[i].key);
-    }
-    return drop.run();
+    return true;
 }
 
 bool StateRows::writeLists(const DeviceState& state) {
@@ -360,7 +487,7 @@ bool StateRows::writeDocuments(const DeviceState& state) {
     for (const auto& slot : kDocumentSlots) {
         slots.push_back({slot.key, idIn(state.*slot.member)});
     }
-    if (!upsert("device", "key", "value", slots)) {
+    if (!writeChanged(keyValues(tables::kDevice), slots, {"slot.", "slot/"})) {
         return false;
     }
     for (const auto& slot : kDocumentSlots) {
@@ -422,10 +549,10 @@ bool StateRows::readValues(DeviceState& state) {
     StoredValues device;
     StoredValues totals;
     StoredValues counters;
-    if (!readKeyValues(db_, "SELECT key, value FROM settings", settings) ||
-        !readKeyValues(db_, "SELECT key, value FROM device", device) ||
-        !readKeyValues(db_, "SELECT key, cents FROM totals", totals) ||
-        !readKeyValues(db_, "SELECT name, value FROM counters", counters)) {
+    if (!readKeyValues(db_, tables::kSettings.selectSql(""), settings) ||
+        !readKeyValues(db_, tables::kDevice.selectSql(""), device) ||
+        !readKeyValues(db_, tables::kTotals.selectSql(""), totals) ||
+        !readKeyValues(db_, tables::kCounters.selectSql(""), counters)) {
         return false;
     }
     takeValues([](auto visit) { forEachSetting(visit); }, settings, state);

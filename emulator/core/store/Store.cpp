@@ -11,6 +11,7 @@
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
 #include "WritableFolder.h"
+#include "tables/StoreTables.h"
 
 namespace zavro::emu {
 
@@ -312,8 +313,8 @@ void Store::rollback() {
     tapeEnd_ = -1;
 }
 
-bool Store::save(const DeviceState& state, RowGroup groups) {
-    return rows_->save(state, groups);
+bool Store::save(const DeviceState& state, const WrittenRows& written) {
+    return rows_->save(state, written);
 }
 
 bool Store::saveWhole(const DeviceState& state) {
@@ -335,16 +336,17 @@ bool Store::closeDocument(std::int64_t id, const DocumentClose& close) {
 bool Store::appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt,
                           const std::string& text) {
     if (!insertJournal_.valid()) {
-        insertJournal_ = SqliteStatement(
-            db_,
-            "INSERT INTO journal(coo, printed_at, body, tape_end, document_id) VALUES(?1, ?2, ?3, ?4, ?5)");
+        // The id is left unbound (NULL): SQLite gives the next one.
+        insertJournal_ = SqliteStatement(db_, tables::kJournal.insertSql());
     }
+    using tables::JournalColumn;
+    const auto at = [](JournalColumn column) { return tables::TableOf<JournalColumn>::bindAt(column); };
     const std::int64_t end = journalTapeEnd() + static_cast<std::int64_t>(text.size());
-    if (!insertJournal_.bind(1, coo)
-             .bind(2, static_cast<std::int64_t>(printedAt))
-             .bindLasting(3, text)
-             .bind(4, end)
-             .bind(5, documentId)
+    if (!insertJournal_.bind(at(JournalColumn::Coo), coo)
+             .bind(at(JournalColumn::PrintedAt), static_cast<std::int64_t>(printedAt))
+             .bindLasting(at(JournalColumn::Body), text)
+             .bind(at(JournalColumn::TapeEnd), end)
+             .bind(at(JournalColumn::DocumentId), documentId)
              .run()) {
         return false;
     }
@@ -355,47 +357,57 @@ bool Store::appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t
 bool Store::appendFiscalMemory(const FiscalMemoryRecord& record,
                                const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
     if (!insertFiscalMemory_.valid()) {
-        insertFiscalMemory_ = SqliteStatement(
-            db_,
-            "INSERT INTO fiscal_memory(crz, coo, reduced_at, gross, cancelled, discount, "
-            "surcharge, net, grand_total, movement_date) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");
+        insertFiscalMemory_ = SqliteStatement(db_, tables::kFiscalMemory.insertSql());
     }
+    using tables::FiscalMemoryColumn;
+    const auto at = [](FiscalMemoryColumn column) {
+        return tables::TableOf<FiscalMemoryColumn>::bindAt(column);
+    };
     return rows_->ledger().writeZ(record.crz, totalizers) &&
-           insertFiscalMemory_.bind(1, record.crz)
-               .bind(2, record.coo)
-               .bind(3, static_cast<std::int64_t>(record.reducedAt))
-               .bind(4, record.grossCents)
-               .bind(5, record.cancelledCents)
-               .bind(6, record.discountCents)
-               .bind(7, record.surchargeCents)
-               .bind(8, record.netCents)
-               .bind(9, record.grandTotalCents)
-               .bind(10, record.movementDay)
+           insertFiscalMemory_.bind(at(FiscalMemoryColumn::Crz), record.crz)
+               .bind(at(FiscalMemoryColumn::Coo), record.coo)
+               .bind(at(FiscalMemoryColumn::ReducedAt), static_cast<std::int64_t>(record.reducedAt))
+               .bind(at(FiscalMemoryColumn::Gross), record.grossCents)
+               .bind(at(FiscalMemoryColumn::Cancelled), record.cancelledCents)
+               .bind(at(FiscalMemoryColumn::Discount), record.discountCents)
+               .bind(at(FiscalMemoryColumn::Surcharge), record.surchargeCents)
+               .bind(at(FiscalMemoryColumn::Net), record.netCents)
+               .bind(at(FiscalMemoryColumn::GrandTotal), record.grandTotalCents)
+               .bind(at(FiscalMemoryColumn::MovementDate), record.movementDay)
                .run();
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {
     std::vector<FiscalMemoryRecord> records;
-    SqliteStatement query(
-        db_,
-        "SELECT crz, coo, reduced_at, gross, cancelled, discount, surcharge, net, grand_total, "
-        "movement_date FROM fiscal_memory WHERE crz BETWEEN ?1 AND ?2 ORDER BY crz");
+    using tables::FiscalMemoryColumn;
+    SqliteStatement query(db_, tables::kFiscalMemory.selectSql("WHERE crz BETWEEN ?1 AND ?2 ORDER BY crz"));
     query.bind(1, firstCrz).bind(2, lastCrz);
+    const auto column = [&](FiscalMemoryColumn c) {
+        return query.integer(tables::TableOf<FiscalMemoryColumn>::readAt(c));
+    };
     while (query.step() == SQLITE_ROW) {
-        records.push_back({query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)),
-                           query.integer(3), query.integer(4), query.integer(5), query.integer(6),
-                           query.integer(7), query.integer(8), query.integer(9)});
+        records.push_back({column(FiscalMemoryColumn::Crz), column(FiscalMemoryColumn::Coo),
+                           static_cast<std::time_t>(column(FiscalMemoryColumn::ReducedAt)),
+                           column(FiscalMemoryColumn::Gross), column(FiscalMemoryColumn::Cancelled),
+                           column(FiscalMemoryColumn::Discount), column(FiscalMemoryColumn::Surcharge),
+                           column(FiscalMemoryColumn::Net), column(FiscalMemoryColumn::GrandTotal),
+                           column(FiscalMemoryColumn::MovementDate)});
     }
     return records;
 }
 
 namespace {
 
+// The entries of a select of whole journal rows.
 std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
+    using tables::JournalColumn;
+    const auto at = [](JournalColumn column) { return tables::TableOf<JournalColumn>::readAt(column); };
     std::vector<JournalEntry> entries;
     while (query.step() == SQLITE_ROW) {
-        entries.push_back({query.integer(0), query.integer(1), static_cast<std::time_t>(query.integer(2)),
-                           query.text(3), query.integer(4), query.integer(5)});
+        entries.push_back({query.integer(at(JournalColumn::Id)), query.integer(at(JournalColumn::Coo)),
+                           static_cast<std::time_t>(query.integer(at(JournalColumn::PrintedAt))),
+                           query.text(at(JournalColumn::Body)), query.integer(at(JournalColumn::TapeEnd)),
+                           query.integer(at(JournalColumn::DocumentId))});
     }
     return entries;
 }
@@ -403,17 +415,13 @@ std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
 }  // namespace
 
 std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
-    SqliteStatement query(
-        db_,
-        "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE id > ?1 ORDER BY id");
+    SqliteStatement query(db_, tables::kJournal.selectSql("WHERE id > ?1 ORDER BY id"));
     query.bind(1, id);
     return journalEntries(query);
 }
 
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
-    SqliteStatement query(db_,
-                          "SELECT id, coo, printed_at, body, tape_end, document_id FROM journal WHERE "
-                          "tape_end > ?1 ORDER BY id");
+    SqliteStatement query(db_, tables::kJournal.selectSql("WHERE tape_end > ?1 ORDER BY id"));
     query.bind(1, tapeLength);
     return journalEntries(query);
 }

@@ -58,7 +58,8 @@ class Store {
 
     // Inside a transaction, on a state loaded in it (or since its last commit): writes the rows of
     // `groups` and the documents' marked lines.
-    bool save(const DeviceState& state, RowGroup groups);
+    bool save(const DeviceState& state, const WrittenRows& written);
+    bool save(const DeviceState& state, RowGroup groups) { return save(state, WrittenRows{groups, {}, {}}); }
     // Inside a transaction: writes every row of `state`, every line of its documents included (a
     // state made whole elsewhere, as tools and tests make one).
     bool saveWhole(const DeviceState& state);

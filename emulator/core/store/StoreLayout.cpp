@@ -1,43 +1,17 @@
 #include "StoreLayout.h"
 
 #include "ledger/LedgerTables.h"
+#include "tables/StoreTables.h"
 
 namespace zavro::emu::layout {
 
-// `totals` holds the day's totals, which the Z clears. The GT is a counter (name 'GT'), where the
-// counters' guards see every way of writing it, inserts included.
-// Documents and their lines are the ledger's (ledger/LedgerTables.h); the device values name which
-// of them are the open and the last closed receipts.
-// journal.tape_end is where the entry ends on the paper tape: the tape is caught up from it. Entries
-// are never deleted (but by a factory reset), so the journal's ids only grow without AUTOINCREMENT
-// and its bookkeeping page.
-const char* const kStateTables = R"sql(
-CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
-CREATE TABLE device(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
-CREATE TABLE totals(key TEXT PRIMARY KEY, cents INTEGER NOT NULL) WITHOUT ROWID;
-CREATE TABLE tax_rates(position INTEGER PRIMARY KEY, id TEXT NOT NULL, basis_points INTEGER NOT NULL,
-  service INTEGER NOT NULL);
-CREATE TABLE payment_methods(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, description TEXT NOT NULL,
-  allows_voucher INTEGER NOT NULL);
-CREATE TABLE header_lines(position INTEGER PRIMARY KEY, text TEXT NOT NULL);
-CREATE TABLE nonfiscal_totalizers(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, name TEXT NOT NULL,
-  monetary INTEGER NOT NULL);
-CREATE TABLE report_names(position INTEGER PRIMARY KEY, number INTEGER NOT NULL, name TEXT NOT NULL);
-CREATE TABLE cheque_layouts(position INTEGER PRIMARY KEY, bank INTEGER NOT NULL, form INTEGER NOT NULL,
-  positions TEXT NOT NULL);
-)sql";
+// The tables' columns are listed once (tables/StoreTables.h, ledger/LedgerTables.h). The GT is a
+// counter (name 'GT'), where the counters' guards see every way of writing it, inserts included;
+// the device values name which documents are the open and the last closed receipts.
 
 // Last in the table, where ALTER TABLE puts it, so a moved store's rows read as a new store's.
 const char* const kItemRoundingColumn = R"sql(
 ALTER TABLE document_items ADD COLUMN truncated INTEGER NOT NULL DEFAULT 0;
-)sql";
-
-const char* const kRecordTables = R"sql(
-CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK(value >= 0));
-CREATE TABLE fiscal_memory(crz INTEGER PRIMARY KEY, coo INTEGER NOT NULL, reduced_at INTEGER NOT NULL,
-  gross INTEGER NOT NULL, cancelled INTEGER NOT NULL, discount INTEGER NOT NULL, surcharge INTEGER NOT NULL,
-  net INTEGER NOT NULL, grand_total INTEGER NOT NULL, movement_date INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 // The fifth layout's step from the third and fourth: the GT leaves the totals for the counters, and
@@ -51,12 +25,6 @@ DELETE FROM totals WHERE key = 'GT';
 
 const char* const kMovementDateColumn = R"sql(
 ALTER TABLE fiscal_memory ADD COLUMN movement_date INTEGER NOT NULL DEFAULT 0;
-)sql";
-
-// Each entry names the document it belongs to (documents.id).
-const char* const kJournalTable = R"sql(
-CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,
-  body TEXT NOT NULL, tape_end INTEGER NOT NULL, document_id INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 // Journals of earlier layouts, as they were made, before their entries name their documents.
@@ -132,7 +100,8 @@ DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal;
 )sql";
 
 std::string currentTablesSql() {
-    return std::string(kRecordTables) + kJournalTable + kStateTables + ledger::ledgerTablesSql();
+    return tables::recordTablesSql() + tables::journalTableSql() + tables::stateTablesSql() +
+           ledger::ledgerTablesSql();
 }
 
 std::string currentGuardsSql() {

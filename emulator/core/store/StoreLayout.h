@@ -32,16 +32,10 @@ inline bool isKnownVersion(std::string_view version) {
     return false;
 }
 
-// The tables the first layout already had, as they were: meta, counters, fiscal memory.
-extern const char* const kRecordTables;
-// The journal, each entry with where it ends on the tape and the document it belongs to.
-extern const char* const kJournalTable;
 // The journal as layouts 2 to 5 made it, without the document.
 extern const char* const kEarlierJournalTable;
 // Documents and their lines are never deleted; what a Z kept is never changed.
 extern const char* const kLedgerGuards;
-// The tables of the device state: settings, device values, totals and lists.
-extern const char* const kStateTables;
 // The items' rounding column, which stores of layouts 2 to 4 lack (their items were rounded).
 extern const char* const kItemRoundingColumn;
 // Counters never go down, nor are they renamed.

@@ -10,6 +10,7 @@
 #include "Store.h"
 #include "StoreConsistency.h"
 #include "StoreLayout.h"
+#include "tables/StoreTables.h"
 
 namespace zavro::emu {
 
@@ -123,8 +124,9 @@ bool Store::moveFirstLayout() {
         return false;
     }
     DeviceState state = decodeLayout1(sections, counters);
-    if (!execute(layout::kStateTables) || !execute(kOldJournalAside) || !execute(layout::kEarlierJournalTable) ||
-        !execute(kJournalCopied) || !execute(layout::kJournalGuards) || !moveToLedger(db_, &state)) {
+    if (!execute(tables::stateTablesSql().c_str()) || !execute(kOldJournalAside) ||
+        !execute(layout::kEarlierJournalTable) || !execute(kJournalCopied) ||
+        !execute(layout::kJournalGuards) || !moveToLedger(db_, &state)) {
         return false;
     }
     rows_ = std::make_unique<StateRows>(db_);
