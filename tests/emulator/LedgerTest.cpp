@@ -160,6 +160,23 @@ TEST_F(LedgerTest, EveryDocumentComesBackAsIssuedWithItsKindDayAndReference) {
     EXPECT_EQ(look.single("SELECT count(*) FROM document_payments WHERE document_id = 2"), "2");
 }
 
+TEST_F(LedgerTest, AdjustmentsKeepWhetherTheyWereAskedAsAPercentageOrAValue) {
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Panela", u"1", 0, u"un", u"10000", 2, u"Ta", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"1000", 2, 1, 1), 0);  // 10,00 % off R$ 100,00
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Tampa", u"1", 0, u"un", u"2000", 2, u"Ta", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"300", 2, 1, 0), 0);  // R$ 3,00 off
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"250", 2, 0, 1), 0);  // 2,50 % on R$ 107,00
+    StoreLook look(store());
+    EXPECT_EQ(look.rows("SELECT adjustment_cents, adjustment_percent FROM document_items ORDER BY position"),
+              (std::vector<std::string>{"1000|1000", "300|0"}));
+    EXPECT_EQ(look.single("SELECT subtotal_discount || '|' || subtotal_cents || '|' || subtotal_percent "
+                          "FROM documents WHERE kind = 'receipt'"),
+              "0|267|250");
+}
+
 TEST_F(LedgerTest, EachZKeepsItsPartialTotalizersAndPaymentMethodsThatReconcile) {
     dayWithEveryKind();
     StoreLook look(store());

@@ -253,6 +253,35 @@ TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpens
     expectRecordsGuarded();
 }
 
+// A sixth-layout store (made here from a current one by taking out what the seventh added) opens
+// with everything as it was, its adjustments read as asked by value.
+TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    advanceClock(24 * 3600);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Panela", u"1", 0, u"un", u"10000", 2, u"Ta", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"1000", 2, 1, 1), 0);  // 10,00 %
+    const std::string answers = storeAnswers();
+    restart();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE documents DROP COLUMN subtotal_percent;"
+                           "ALTER TABLE document_items DROP COLUMN adjustment_percent;"
+                           "UPDATE meta SET value = '6' WHERE key = 'schema'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    openPort();
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+    EXPECT_EQ(storeAnswers(), answers);
+    EXPECT_EQ(singleText(store(), "SELECT adjustment_percent FROM document_items"), "0");
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(1), 0);
+    expectRecordsGuarded();
+}
+
 // An item keeps whether its total was cut or rounded, and its partial cancel follows it after a
 // restart.
 TEST_F(StoreMigrationTest, ItemRoundingIsKeptAcrossARestart) {

@@ -121,7 +121,7 @@ DeviceState everyFieldSet() {
     receipt.items.push_back(
         {1, "789", "Café\ncom linha", "un", "Ta", 1000, 3500, 350, 0, 0, {true, 25}, true});
     receipt.items.push_back({2, "790", "Pão", "kg", "Tb", 500, 1000, 50, 500, 50, {false, 5}});
-    receipt.subtotalAdjustment = {false, 12};
+    receipt.subtotalAdjustment = {false, 12, 250};
     receipt.payments.push_back({"Dinheiro", "troco", 500});
     receipt.messageLines = {"OBRIGADO", "VOLTE SEMPRE"};
     receipt.documentId = 1;

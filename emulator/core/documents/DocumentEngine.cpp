@@ -237,7 +237,7 @@ CallResult adjustItem(Change& change, const DocumentRules& rules, const Adjustme
     if (auto room = checkSurchargeRoom(change.state, rules, *receipt, request, cents); !room.ok()) {
         return room;
     }
-    item.adjustment = {request.discount, cents};
+    item.adjustment = {request.discount, cents, request.percentage ? request.value : 0};
     printAmountLine(change, adjustmentLabel(request.discount) + " item " + zeroPadded(item.number, 3),
                     item.adjustment.signedCents());
     return CallResult::success();
@@ -258,7 +258,7 @@ CallResult adjustSubtotal(Change& change, const DocumentRules& rules, const Adju
     if (auto room = checkSurchargeRoom(change.state, rules, *receipt, request, cents); !room.ok()) {
         return room;
     }
-    receipt->subtotalAdjustment = {request.discount, cents};
+    receipt->subtotalAdjustment = {request.discount, cents, request.percentage ? request.value : 0};
     printAmountLine(change, adjustmentLabel(request.discount) + " subtotal",
                     receipt->subtotalAdjustment.signedCents());
     printAmountLine(change, "SUBTOTAL R$", receipt->totalCents());

@@ -13,6 +13,7 @@ namespace zavro::emu {
 struct Adjustment {
     bool discount = true;
     std::int64_t cents = 0;
+    std::int64_t percentHundredths = 0;  // the percentage it was asked as; 0 when asked as a value
 
     bool present() const { return cents > 0; }
     std::int64_t signedCents() const { return discount ? -cents : cents; }

@@ -73,7 +73,7 @@ bool readSlotHeaders(sqlite3* db, std::map<std::string, Receipt>& slots) {
         r.consumerId = query.text(4);
         r.consumerName = query.text(5);
         r.consumerAddress = query.text(6);
-        r.subtotalAdjustment = {query.integer(7) != 0, query.integer(8)};
+        r.subtotalAdjustment = {query.integer(7) != 0, query.integer(8), 0};
     }
     return rc == SQLITE_DONE;
 }
@@ -88,7 +88,7 @@ bool readSlotLines(sqlite3* db, std::map<std::string, Receipt>& slots) {
         slots[items.text(0)].items.push_back(
             {static_cast<int>(items.integer(1)), items.text(2), items.text(3), items.text(4), items.text(5),
              items.integer(6), items.integer(7), items.integer(8), items.integer(9), items.integer(10),
-             Adjustment{items.integer(11) != 0, items.integer(12)}, items.integer(13) != 0});
+             Adjustment{items.integer(11) != 0, items.integer(12), 0}, items.integer(13) != 0});
     }
     if (rc != SQLITE_DONE) {
         return false;

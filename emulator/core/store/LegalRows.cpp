@@ -115,7 +115,7 @@ ReceiptRows receiptOf(const SqliteStatement& row) {
     r.receipt.consumerName = text(DocumentColumn::ConsumerName);
     r.receipt.consumerAddress = text(DocumentColumn::ConsumerAddress);
     r.receipt.subtotalAdjustment = {get(DocumentColumn::SubtotalDiscount) != 0,
-                                    get(DocumentColumn::SubtotalCents)};
+                                    get(DocumentColumn::SubtotalCents), get(DocumentColumn::SubtotalPercent)};
     r.day = get(DocumentColumn::Day);
     r.movementDate = get(DocumentColumn::MovementDate);
     r.issuedAt = get(DocumentColumn::IssuedAt);

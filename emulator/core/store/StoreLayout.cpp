@@ -27,6 +27,12 @@ const char* const kMovementDateColumn = R"sql(
 ALTER TABLE fiscal_memory ADD COLUMN movement_date INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Last in their tables, where ALTER TABLE puts them, as the column lists have them.
+const char* const kAdjustmentPercentColumns = R"sql(
+ALTER TABLE documents ADD COLUMN subtotal_percent INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE document_items ADD COLUMN adjustment_percent INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 // Journals of earlier layouts, as they were made, before their entries name their documents.
 const char* const kEarlierJournalTable = R"sql(
 CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,

@@ -13,18 +13,19 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 // counters, whose guards see inserts too, each Z record with its movement date, and each item
 // keeping whether its total was cut or rounded; 6: a ledger, every document issued kept as rows with
 // its lines, each Z with its partial totalizers and payment methods, each journal entry naming its
-// document.
-inline constexpr const char* kCurrentVersion = "6";
+// document; 7: each item's and subtotal's adjustment keeping the percentage it was asked as.
+inline constexpr const char* kCurrentVersion = "7";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
 inline constexpr const char* kFourthVersion = "4";
 inline constexpr const char* kFifthVersion = "5";
+inline constexpr const char* kSixthVersion = "6";
 
 // A layout this build opens: the current one, or an earlier one it moves to the current one.
 inline bool isKnownVersion(std::string_view version) {
-    for (const char* known :
-         {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion, kFifthVersion}) {
+    for (const char* known : {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion,
+                              kFifthVersion, kSixthVersion}) {
         if (version == known) {
             return true;
         }
@@ -48,6 +49,8 @@ extern const char* const kCounterRemovalGuards;
 extern const char* const kGrandTotalAmongCounters;
 // Earlier layouts' fiscal memory gets the movement date of each Z.
 extern const char* const kMovementDateColumn;
+// The seventh layout's step from the sixth: the adjustments' percentages (0 for those made before).
+extern const char* const kAdjustmentPercentColumns;
 // Nor is the journal.
 extern const char* const kJournalGuards;
 // The current layout whole: its tables (with the ledger's), then its guards.

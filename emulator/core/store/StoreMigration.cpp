@@ -74,12 +74,14 @@ bool Store::moveToCurrentLayout(std::string& error) {
         return commit();
     }
     // The counters' guards are the last step of every move, once the GT is among the counters.
-    const bool hasRemovalGuards = version == layout::kFourthVersion || version == layout::kFifthVersion;
-    const bool hasMovementDates = version == layout::kFifthVersion;
+    const bool ledger = version == layout::kSixthVersion;
+    const bool hasRemovalGuards =
+        version == layout::kFourthVersion || version == layout::kFifthVersion || ledger;
+    const bool hasMovementDates = version == layout::kFifthVersion || ledger;
     if (!moveTables(version) || (!hasMovementDates && !execute(layout::kMovementDateColumn)) ||
         (!hasRemovalGuards && !execute(layout::kCounterRemovalGuards)) ||
         !execute(kOldCounterUpdateGuardGone) || !execute(layout::kCounterUpdateGuard) ||
-        (version != layout::kFirstVersion && !moveToLedger(db_)) || !markCurrentLayout()) {
+        (version != layout::kFirstVersion && !ledger && !moveToLedger(db_)) || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -110,6 +112,9 @@ bool Store::moveTables(const std::string& version) {
     }
     if (version == layout::kFifthVersion) {
         return true;
+    }
+    if (version == layout::kSixthVersion) {
+        return execute(layout::kAdjustmentPercentColumns);
     }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
            execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);

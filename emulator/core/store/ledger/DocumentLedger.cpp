@@ -26,19 +26,19 @@ constexpr int at(DocumentColumn column) {
 // The columns a receipt changes while it is open, then its id.
 std::string headerUpdateSql() {
     std::string sql = "UPDATE documents SET ";
-    for (auto column :
-         {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
-          DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount, DocumentColumn::SubtotalCents}) {
+    for (auto column : {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
+                        DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount,
+                        DocumentColumn::SubtotalCents, DocumentColumn::SubtotalPercent}) {
         sql += name(column) + " = ?" + std::to_string(at(column)) +
-               (column == DocumentColumn::SubtotalCents ? "" : ", ");
+               (column == DocumentColumn::SubtotalPercent ? "" : ", ");
     }
     // A header that did not change is left alone, so its page is not written again.
     sql += " WHERE id = ?" + std::to_string(at(DocumentColumn::Id)) + " AND (";
-    for (auto column :
-         {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
-          DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount, DocumentColumn::SubtotalCents}) {
+    for (auto column : {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
+                        DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount,
+                        DocumentColumn::SubtotalCents, DocumentColumn::SubtotalPercent}) {
         sql += name(column) + " IS NOT ?" + std::to_string(at(column)) +
-               (column == DocumentColumn::SubtotalCents ? ")" : " OR ");
+               (column == DocumentColumn::SubtotalPercent ? ")" : " OR ");
     }
     return sql;
 }
@@ -72,7 +72,8 @@ ReceiptItem itemFromRow(const SqliteStatement& row) {
             get(ItemColumn::GrossCents),
             get(ItemColumn::CancelledQuantityMilli),
             get(ItemColumn::CancelledCents),
-            {get(ItemColumn::AdjustmentDiscount) != 0, get(ItemColumn::AdjustmentCents)},
+            {get(ItemColumn::AdjustmentDiscount) != 0, get(ItemColumn::AdjustmentCents),
+             get(ItemColumn::AdjustmentPercent)},
             get(ItemColumn::Truncated) != 0};
 }
 
@@ -108,6 +109,7 @@ std::int64_t DocumentLedger::issue(const IssuedDocument& d) {
         .bind(at(DocumentColumn::ConsumerAddress), std::string_view(""))
         .bind(at(DocumentColumn::SubtotalDiscount), std::int64_t{1})
         .bind(at(DocumentColumn::SubtotalCents), std::int64_t{0})
+        .bind(at(DocumentColumn::SubtotalPercent), std::int64_t{0})
         .bind(at(DocumentColumn::TotalCents), std::int64_t{0})
         .bind(at(DocumentColumn::ChangeCents), std::int64_t{0})
         .bind(at(DocumentColumn::Cancelled), std::int64_t{0});
@@ -139,6 +141,7 @@ bool DocumentLedger::writeHeader(const Receipt& r) {
         .bindLasting(at(DocumentColumn::ConsumerAddress), r.consumerAddress)
         .bind(at(DocumentColumn::SubtotalDiscount), r.subtotalAdjustment.discount)
         .bind(at(DocumentColumn::SubtotalCents), r.subtotalAdjustment.cents)
+        .bind(at(DocumentColumn::SubtotalPercent), r.subtotalAdjustment.percentHundredths)
         .run();
 }
 
@@ -158,6 +161,7 @@ bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const Rece
         .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
         .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
         .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
+        .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
         .bind(at(ItemColumn::Truncated), item.truncated)
         .run();
 }
@@ -199,7 +203,8 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     r.consumerName = header.text(column(DocumentColumn::ConsumerName));
     r.consumerAddress = header.text(column(DocumentColumn::ConsumerAddress));
     r.subtotalAdjustment = {header.integer(column(DocumentColumn::SubtotalDiscount)) != 0,
-                            header.integer(column(DocumentColumn::SubtotalCents))};
+                            header.integer(column(DocumentColumn::SubtotalCents)),
+                            header.integer(column(DocumentColumn::SubtotalPercent))};
     SqliteStatement items(db_, kItems.selectSql("WHERE document_id = ?1 ORDER BY position"));
     items.bind(1, id);
     int rc = SQLITE_OK;
