@@ -2,7 +2,7 @@
 // writes and compares them through these lists, so a field is named here once.
 #pragma once
 
-#include "DeviceState.h"
+#include "model/DeviceState.h"
 
 namespace zavro::emu {
 

@@ -1,4 +1,4 @@
-#include "StateRows.h"
+#include "store/StateRows.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "StateFields.h"
+#include "store/StateFields.h"
 
 namespace zavro::emu {
 

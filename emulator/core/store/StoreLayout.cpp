@@ -1,6 +1,6 @@
-#include "StoreLayout.h"
+#include "store/StoreLayout.h"
 
-#include "ledger/LedgerTables.h"
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu::layout {
 
