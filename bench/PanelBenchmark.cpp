@@ -12,17 +12,17 @@
 #include <string>
 
 #include "BenchFolder.h"
-#include "Device.h"
 #include "DeviceInstance.h"
 #include "JournalModel.h"
 #include "JournalPage.h"
-#include "JournalReader.h"
 #include "LatencySamples.h"
 #include "PanelWindow.h"
 #include "PrinterSource.h"
-#include "StateDirectory.h"
-#include "Store.h"
 #include "UnitDeclaracoesZavro.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/StateDirectory.h"
+#include "store/JournalReader.h"
+#include "store/Store.h"
 
 namespace {
 

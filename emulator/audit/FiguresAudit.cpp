@@ -6,13 +6,13 @@
 #include <numeric>
 #include <sstream>
 
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "PrinterClock.h"
-#include "ReportCommands.h"
-#include "Tape.h"
-#include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
+#include "model/PrinterClock.h"
+#include "runtime/paper/Tape.h"
+#include "runtime/paper/TapeLayout.h"
+#include "runtime/reports/ReportCommands.h"
 
 namespace zavro::emu::audit {
 

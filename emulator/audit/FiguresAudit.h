@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceState.h"
+#include "model/DeviceState.h"
 
 namespace zavro::emu::audit {
 

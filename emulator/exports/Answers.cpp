@@ -1,8 +1,8 @@
 #include "Answers.h"
 
 #include "CommandHelpers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
+#include "model/DecimalText.h"
 
 namespace zavro::emu::exports {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "AnswerWriter.h"
 #include "Arguments.h"
-#include "Device.h"
+#include "runtime/device/Device.h"
 
 namespace zavro::emu::exports {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "CodePage.h"
 #include "Utf16.h"
+#include "runtime/paper/CodePage.h"
 
 namespace zavro::emu::exports {
 

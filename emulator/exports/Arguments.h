@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "CallResult.h"
+#include "model/CallResult.h"
 
 namespace zavro::emu::exports {
 

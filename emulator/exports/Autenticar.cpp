@@ -3,9 +3,9 @@
 
 #include "CommandHelpers.h"
 #include "DeviceInstance.h"
-#include "StationCommands.h"
-#include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
+#include "runtime/paper/TapeLayout.h"
+#include "runtime/stations/StationCommands.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Answers.h"
-#include "ChequeCommands.h"
 #include "CommandHelpers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "SettingsCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
+#include "runtime/configuration/SettingsCommands.h"
+#include "runtime/stations/ChequeCommands.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

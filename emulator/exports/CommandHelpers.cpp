@@ -1,9 +1,9 @@
 #include "CommandHelpers.h"
 
 #include "Answers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "TapeLayout.h"
+#include "model/DecimalText.h"
+#include "runtime/paper/TapeLayout.h"
 
 namespace zavro::emu::exports {
 

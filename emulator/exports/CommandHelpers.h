@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Arguments.h"
-#include "Device.h"
-#include "OutputFolder.h"
-#include "ReceiptCommands.h"
+#include "runtime/device/Device.h"
+#include "runtime/documents/ReceiptCommands.h"
+#include "runtime/files/OutputFolder.h"
 
 namespace zavro::emu::exports {
 

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "CommandHelpers.h"
-#include "CompanyDataCheck.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "JournalExport.h"
-#include "Logo.h"
-#include "MemoryRange.h"
-#include "OutputFolder.h"
-#include "SerialPort.h"
-#include "SettingsCommands.h"
-#include "TableCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
+#include "runtime/configuration/CompanyDataCheck.h"
+#include "runtime/configuration/Logo.h"
+#include "runtime/configuration/SettingsCommands.h"
+#include "runtime/configuration/TableCommands.h"
+#include "runtime/device/SerialPort.h"
+#include "runtime/files/OutputFolder.h"
+#include "runtime/reports/JournalExport.h"
+#include "runtime/reports/MemoryRange.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "StateDirectory.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace zavro::emu::exports {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "CallResult.h"
-#include "Device.h"
+#include "model/CallResult.h"
+#include "runtime/device/Device.h"
 
 namespace zavro::emu::exports {
 

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "CommandHelpers.h"
-#include "CustomerDisplay.h"
 #include "DeviceInstance.h"
-#include "DisplayCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/CustomerDisplay.h"
+#include "runtime/stations/DisplayCommands.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -6,13 +6,13 @@
 #include "Answers.h"
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "DocumentEngine.h"
-#include "ReceiptCommands.h"
-#include "SettingsCommands.h"
-#include "TapeLayout.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
+#include "runtime/configuration/SettingsCommands.h"
+#include "runtime/documents/DocumentEngine.h"
+#include "runtime/documents/ReceiptCommands.h"
+#include "runtime/paper/TapeLayout.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -1,8 +1,8 @@
 // The printer family: the drawer, the paper feed and the cutter.
 #include "CommandHelpers.h"
 #include "DeviceInstance.h"
-#include "StationCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "runtime/stations/StationCommands.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "Answers.h"
-#include "BarcodeCommands.h"
-#include "CashMovementCommands.h"
 #include "CommandHelpers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "DocumentEngine.h"
-#include "FreeText.h"
-#include "FreeTextCommands.h"
-#include "ManagementReportCommands.h"
-#include "NonFiscalCommands.h"
 #include "UnitDeclaracoesZavro.h"
-#include "VoucherCommands.h"
+#include "model/DecimalText.h"
+#include "runtime/documents/CashMovementCommands.h"
+#include "runtime/documents/DocumentEngine.h"
+#include "runtime/documents/FreeTextCommands.h"
+#include "runtime/documents/ManagementReportCommands.h"
+#include "runtime/documents/NonFiscalCommands.h"
+#include "runtime/documents/VoucherCommands.h"
+#include "runtime/paper/BarcodeCommands.h"
+#include "runtime/paper/FreeText.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Answers.h"
-#include "ClockDigits.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "DeviceStatus.h"
-#include "PrinterIdentity.h"
 #include "RateTotals.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/ClockDigits.h"
+#include "model/DecimalText.h"
+#include "runtime/configuration/PrinterIdentity.h"
+#include "runtime/device/DeviceStatus.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -5,7 +5,7 @@
 #include "Answers.h"
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "DecimalText.h"
+#include "model/DecimalText.h"
 
 namespace zavro::emu::exports {
 namespace {

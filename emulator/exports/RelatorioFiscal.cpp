@@ -5,12 +5,12 @@
 #include "Answers.h"
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
-#include "MemoryRange.h"
-#include "OutputFolder.h"
-#include "ReportCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
+#include "runtime/files/OutputFolder.h"
+#include "runtime/reports/MemoryRange.h"
+#include "runtime/reports/ReportCommands.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "AnswerWriter.h"
-#include "DecimalText.h"
 #include "DeviceInstance.h"
 #include "UnitDeclaracoesZavro.h"
+#include "model/DecimalText.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

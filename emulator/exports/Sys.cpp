@@ -4,12 +4,12 @@
 #include <string>
 #include <thread>
 
-#include "CallerPath.h"
 #include "CommandHelpers.h"
 #include "DeviceInstance.h"
-#include "OutputFolder.h"
-#include "SettingsCommands.h"
 #include "UnitDeclaracoesZavro.h"
+#include "runtime/configuration/SettingsCommands.h"
+#include "runtime/files/CallerPath.h"
+#include "runtime/files/OutputFolder.h"
 
 using namespace zavro::emu;
 using namespace zavro::emu::exports;

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "DecimalText.h"
-#include "PrinterClock.h"
-#include "TapeLayout.h"
+#include "model/DecimalText.h"
+#include "model/PrinterClock.h"
+#include "runtime/paper/TapeLayout.h"
 
 using zavro::emu::FiscalMemoryRecord;
 

@@ -4,7 +4,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "FiscalMemoryRecord.h"
+#include "model/FiscalMemoryRecord.h"
 
 class FiscalMemoryModel : public QAbstractTableModel {
   public:

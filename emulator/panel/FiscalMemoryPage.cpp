@@ -11,10 +11,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "Device.h"
-#include "LegalLayout.h"
-#include "LegalRows.h"
 #include "PrinterSource.h"
+#include "runtime/device/Device.h"
+#include "runtime/reports/LegalLayout.h"
+#include "store/LegalRows.h"
 
 namespace {
 

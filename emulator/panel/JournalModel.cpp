@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "ClockDigits.h"
-#include "DecimalText.h"
-#include "TapeLayout.h"
+#include "model/ClockDigits.h"
+#include "model/DecimalText.h"
+#include "runtime/paper/TapeLayout.h"
 
 using zavro::emu::IssuedKind;
 using zavro::emu::JournalDocument;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "IssuedKind.h"
-#include "JournalReader.h"
+#include "model/IssuedKind.h"
+#include "store/JournalReader.h"
 
 class JournalModel : public QAbstractListModel {
   public:

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ClockDigits.h"
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"
 #include "StackingSplitter.h"
+#include "model/ClockDigits.h"
 
 using zavro::emu::JournalDocument;
 

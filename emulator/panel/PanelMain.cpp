@@ -6,7 +6,7 @@
 
 #include "PanelWindow.h"
 #include "QtTranslations.h"
-#include "StateDirectory.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

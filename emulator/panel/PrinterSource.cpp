@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "Device.h"
-#include "Tape.h"
+#include "runtime/device/Device.h"
+#include "runtime/paper/Tape.h"
 
 using namespace zavro::emu;
 

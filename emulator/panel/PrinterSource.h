@@ -11,16 +11,16 @@
 #include <optional>
 #include <vector>
 
-#include "ControlPanel.h"
-#include "DeviceState.h"
-#include "FiscalMemoryRecord.h"
 #include "FolderWatcher.h"
-#include "JournalReader.h"
-#include "LastOutcomeFile.h"
-#include "PanelReset.h"
-#include "PortHolder.h"
 #include "StoreCheck.h"
 #include "TapeFollower.h"
+#include "model/DeviceState.h"
+#include "model/FiscalMemoryRecord.h"
+#include "runtime/device/ControlPanel.h"
+#include "runtime/device/LastOutcomeFile.h"
+#include "runtime/device/PanelReset.h"
+#include "runtime/device/PortHolder.h"
+#include "store/JournalReader.h"
 
 class PrinterSource : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include "TapeLayout.h"
+#include "runtime/paper/TapeLayout.h"
 
 namespace roll {
 

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "Counters.h"
-#include "DecimalText.h"
-#include "Device.h"
-#include "DeviceState.h"
 #include "ExecutionStatusTable.h"
 #include "PrinterSource.h"
-#include "TapeLayout.h"
+#include "model/Counters.h"
+#include "model/DecimalText.h"
+#include "model/DeviceState.h"
+#include "runtime/device/Device.h"
+#include "runtime/paper/TapeLayout.h"
 
 using namespace zavro::emu;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "PrinterCondition.h"
+#include "model/PrinterCondition.h"
 
 class PrinterSource;
 class QAbstractButton;

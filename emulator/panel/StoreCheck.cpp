@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include "ReadOnlyConnection.h"
-#include "SqliteStatement.h"
-#include "StoreLayout.h"
+#include "store/ReadOnlyConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/StoreLayout.h"
 
 using namespace zavro::emu;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "CustomerDisplay.h"
+#include "model/CustomerDisplay.h"
 
 namespace zavro::emu::tool {
 

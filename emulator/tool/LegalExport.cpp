@@ -5,12 +5,12 @@
 #include <iostream>
 #include <optional>
 
-#include "CalendarDate.h"
-#include "ControlPanel.h"
-#include "Device.h"
-#include "LegalLayout.h"
-#include "LegalRows.h"
-#include "StateDirectory.h"
+#include "model/CalendarDate.h"
+#include "runtime/device/ControlPanel.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/StateDirectory.h"
+#include "runtime/reports/LegalLayout.h"
+#include "store/LegalRows.h"
 
 namespace zavro::emu::tool {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "DecimalText.h"
-#include "FiscalWord.h"
-#include "HexDigits.h"
-#include "OpenDocument.h"
-#include "TapeLayout.h"
+#include "model/DecimalText.h"
+#include "model/OpenDocument.h"
+#include "runtime/device/FiscalWord.h"
+#include "runtime/device/HexDigits.h"
+#include "runtime/paper/TapeLayout.h"
 
 namespace zavro::emu::tool {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "DeviceState.h"
+#include "model/DeviceState.h"
 
 namespace zavro::emu::tool {
 

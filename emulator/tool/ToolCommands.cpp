@@ -11,19 +11,19 @@
 #include <sstream>
 #include <thread>
 
-#include "ClockSetting.h"
-#include "ControlPanel.h"
-#include "DecimalText.h"
-#include "Device.h"
 #include "DisplayPicture.h"
-#include "JournalReader.h"
 #include "LegalExport.h"
-#include "OutputFolder.h"
-#include "PrinterClock.h"
-#include "StateDirectory.h"
 #include "StateReport.h"
-#include "Tape.h"
-#include "TapeLayout.h"
+#include "model/DecimalText.h"
+#include "model/PrinterClock.h"
+#include "runtime/device/ClockSetting.h"
+#include "runtime/device/ControlPanel.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/StateDirectory.h"
+#include "runtime/files/OutputFolder.h"
+#include "runtime/paper/Tape.h"
+#include "runtime/paper/TapeLayout.h"
+#include "store/JournalReader.h"
 
 namespace zavro::emu::tool {
 

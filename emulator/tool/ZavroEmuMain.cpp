@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "StateDirectory.h"
 #include "ToolCommands.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

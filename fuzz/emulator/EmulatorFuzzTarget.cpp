@@ -14,7 +14,7 @@
 #include "DeviceInstance.h"
 #include "ExportTable.h"
 #include "PrinterInvariants.h"
-#include "StateDirectory.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "DeviceInstance.h"
-#include "Store.h"
 #include "UnitDeclaracoesZavro.h"
+#include "store/Store.h"
 
 namespace fuzzing {
 namespace {

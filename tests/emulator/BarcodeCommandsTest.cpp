@@ -1,8 +1,8 @@
 // Which documents a bar code may be printed in: none open, a management report, a credit/debit voucher.
 #include <gtest/gtest.h>
 
-#include "BarcodeCommands.h"
 #include "CommandFixture.h"
+#include "runtime/paper/BarcodeCommands.h"
 
 namespace zavro::emu {
 namespace {

@@ -1,5 +1,7 @@
 # Fails when any file the emulator builds is compiled with an include folder of the window
-# program (status/, app/, commands/ or toolkit/, in the source or the build tree). Reads the
+# program (status/, app/, commands/ or toolkit/, in the source or the build tree), or when any file
+# is compiled with a folder inside the emulator's core on its include path (only the core's root is,
+# so every include names its layer; CheckCoreLayers.cmake checks the layers' order). Reads the
 # real compiler lines from compile_commands.json, so folders that arrive through a linked target
 # are caught too. Run with -DCOMMANDS=<compile_commands.json> -DSOURCE=<source dir> -DBINARY=<build dir>.
 cmake_minimum_required(VERSION 3.25)
@@ -59,13 +61,19 @@ string(JSON count LENGTH "${json}")
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
   string(JSON file GET "${json}" ${index} file)
+  string(JSON directory GET "${json}" ${index} directory)
+  string(JSON command GET "${json}" ${index} command)
+  include_folders("${command}" "${directory}" folders)
+  foreach(folder ${folders})
+    cmake_path(NORMAL_PATH folder)
+    if(folder MATCHES "^${SOURCE}/emulator/core/.")
+      list(APPEND failures "${file} is built with -I ${folder}: only emulator/core is on the include path")
+    endif()
+  endforeach()
   if(NOT file MATCHES "^(${SOURCE}|${BINARY})/emulator/")
     continue()
   endif()
   list(APPEND seen "${file}")
-  string(JSON directory GET "${json}" ${index} directory)
-  string(JSON command GET "${json}" ${index} command)
-  include_folders("${command}" "${directory}" folders)
   foreach(folder ${folders})
     is_window_folder("${folder}" bad)
     if(bad)
@@ -94,7 +102,7 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n" report)
-  message(FATAL_ERROR "the emulator must not see the window program's folders:\n${report}")
+  message(FATAL_ERROR "wrong include folders:\n${report}")
 endif()
 list(LENGTH seen checked)
-message(STATUS "${checked} emulator sources checked: none sees status/, app/, commands/ or toolkit/")
+message(STATUS "${checked} emulator sources checked: none sees status/, app/, commands/ or toolkit/; no file sees inside emulator/core")

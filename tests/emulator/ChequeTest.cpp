@@ -1,8 +1,8 @@
 // The cheque station through the C interface: printing, endorsement states, MICR, refusals.
 #include <functional>
 
-#include "Cmc7.h"
 #include "InterfaceFixture.h"
+#include "runtime/stations/Cmc7.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What a cheque carries: the amount in Portuguese words and a CMC-7 line with right check digits.
 #include <gtest/gtest.h>
 
-#include "AmountInWords.h"
-#include "Cmc7.h"
+#include "runtime/stations/AmountInWords.h"
+#include "runtime/stations/Cmc7.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "Change.h"
-#include "DeviceState.h"
+#include "model/DeviceState.h"
+#include "runtime/device/Change.h"
 
 namespace zavro::emu {
 

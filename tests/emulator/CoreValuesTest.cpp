@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "CalendarDate.h"
-#include "DecimalText.h"
-#include "DeviceStatus.h"
-#include "PrinterCondition.h"
-#include "TapeLayout.h"
+#include "model/CalendarDate.h"
+#include "model/DecimalText.h"
+#include "model/PrinterCondition.h"
+#include "runtime/device/DeviceStatus.h"
+#include "runtime/paper/TapeLayout.h"
 
 namespace zavro::emu {
 namespace {

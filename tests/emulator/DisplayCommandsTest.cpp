@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "CommandFixture.h"
-#include "DisplayCommands.h"
+#include "runtime/stations/DisplayCommands.h"
 
 namespace zavro::emu {
 namespace {

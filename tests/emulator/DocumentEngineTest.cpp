@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "DocumentEngine.h"
-#include "NonFiscalCommands.h"
-#include "ReceiptCommands.h"
+#include "runtime/documents/DocumentEngine.h"
+#include "runtime/documents/NonFiscalCommands.h"
+#include "runtime/documents/ReceiptCommands.h"
 
 namespace zavro::emu {
 namespace {

@@ -1,7 +1,7 @@
 // How full the fiscal memory reports itself, at the edges of the warning margin and of the capacity.
 #include <gtest/gtest.h>
 
-#include "FiscalMemoryState.h"
+#include "runtime/reports/FiscalMemoryState.h"
 
 namespace zavro::emu {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "DeviceInstance.h"
-#include "StateDirectory.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Device.h"
 #include "InterfaceFixture.h"
-#include "JournalReader.h"
 #include "TwoDaysOfDocuments.h"
+#include "runtime/device/Device.h"
+#include "store/JournalReader.h"
 
 namespace zavro::emu {
 namespace {

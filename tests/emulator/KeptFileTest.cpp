@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "KeptFile.h"
 #include "TempFolder.h"
+#include "runtime/files/KeptFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <optional>
 
-#include "Device.h"
-#include "LastOutcomeFile.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/LastOutcomeFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
-#include "Store.h"
+#include "store/Store.h"
 
 namespace {
 

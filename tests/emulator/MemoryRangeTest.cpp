@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "JournalExport.h"
-#include "MemoryRange.h"
-#include "Store.h"
 #include "TempFolder.h"
+#include "runtime/reports/JournalExport.h"
+#include "runtime/reports/MemoryRange.h"
+#include "store/Store.h"
 
 namespace zavro::emu {
 namespace {

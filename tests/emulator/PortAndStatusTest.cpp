@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ControlPanel.h"
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
+#include "runtime/device/ControlPanel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // may come after midnight, and nothing is issued dated before what the printer issued last.
 #include <string>
 
-#include "ClockSetting.h"
 #include "InterfaceFixture.h"
+#include "runtime/device/ClockSetting.h"
 
 namespace {
 

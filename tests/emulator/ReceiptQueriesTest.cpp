@@ -1,7 +1,7 @@
 // Which receipt the item queries read, and how an item's cancellations show in its status.
 #include <gtest/gtest.h>
 
-#include "ReceiptQueries.h"
+#include "runtime/documents/ReceiptQueries.h"
 
 namespace zavro::emu {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandFixture.h"
-#include "SettingsCommands.h"
+#include "runtime/configuration/SettingsCommands.h"
 
 namespace zavro::emu {
 namespace {

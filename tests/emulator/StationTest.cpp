@@ -3,8 +3,8 @@
 #include <fstream>
 #include <functional>
 
-#include "ControlPanel.h"
 #include "InterfaceFixture.h"
+#include "runtime/device/ControlPanel.h"
 
 namespace {
 

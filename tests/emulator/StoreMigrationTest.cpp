@@ -14,9 +14,9 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
-#include "LedgerMove.h"
 #include "StoreAnswers.h"
-#include "StoreLayout.h"
+#include "store/LedgerMove.h"
+#include "store/StoreLayout.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "Store.h"
 #include "TempFolder.h"
+#include "store/Store.h"
 
 namespace zavro::emu {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
-#include "PanelReset.h"
-#include "StoreLayout.h"
+#include "runtime/device/PanelReset.h"
+#include "store/StoreLayout.h"
 
 namespace {
 

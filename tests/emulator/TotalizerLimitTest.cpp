@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "CashMovementCommands.h"
-#include "DocumentEngine.h"
-#include "ReceiptCommands.h"
+#include "runtime/documents/CashMovementCommands.h"
+#include "runtime/documents/DocumentEngine.h"
+#include "runtime/documents/ReceiptCommands.h"
 
 namespace zavro::emu {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
-#include "StateDirectory.h"
-#include "Store.h"
+#include "runtime/device/StateDirectory.h"
+#include "store/Store.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "Device.h"
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "JournalPage.h"
-#include "JournalReader.h"
 #include "PanelFixture.h"
 #include "RollPicture.h"
 #include "TwoDaysOfDocuments.h"
+#include "runtime/device/Device.h"
+#include "store/JournalReader.h"
 
 namespace {
 

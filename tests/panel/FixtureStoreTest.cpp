@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Device.h"
 #include "JournalPage.h"
 #include "PanelFixture.h"
 #include "RollPicture.h"
-#include "Store.h"
+#include "runtime/device/Device.h"
+#include "store/Store.h"
 
 using namespace zavro::emu;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "DeviceInstance.h"
-#include "StateDirectory.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "PortHolder.h"
-#include "PortLock.h"
 #include "TapeFollower.h"
+#include "runtime/device/PortHolder.h"
+#include "runtime/device/PortLock.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <random>
 #include <utility>
 
-#include "ControlPanel.h"
-#include "Device.h"
 #include "PanelFixture.h"
+#include "runtime/device/ControlPanel.h"
+#include "runtime/device/Device.h"
 
 using namespace zavro::emu;
 

@@ -13,8 +13,8 @@
 #include "MenuDriver.h"
 #include "PanelWindow.h"
 #include "Screenshot.h"
-#include "StateDirectory.h"
 #include "TForm1.h"
+#include "runtime/device/StateDirectory.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "AtualizaRetorno.h"
-#include "CommunicationStatus.h"
-#include "DeviceState.h"
-#include "DeviceStatus.h"
-#include "ExecutionCode.h"
-#include "FiscalMemoryRecord.h"
-#include "FiscalWord.h"
-#include "ParameterStatus.h"
 #include "Retorno.h"
 #include "StatusWordFields.h"
+#include "model/CommunicationStatus.h"
+#include "model/DeviceState.h"
+#include "model/ExecutionCode.h"
+#include "model/FiscalMemoryRecord.h"
+#include "model/ParameterStatus.h"
+#include "runtime/device/DeviceStatus.h"
+#include "runtime/device/FiscalWord.h"
 
 namespace {
 

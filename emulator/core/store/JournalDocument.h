@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "IssuedKind.h"
+#include "model/IssuedKind.h"
 
 namespace zavro::emu {
 

@@ -1,13 +1,13 @@
-#include "JournalReader.h"
+#include "store/JournalReader.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "ClockDigits.h"
-#include "ReadOnlyConnection.h"
-#include "ReadTransaction.h"
-#include "SqliteStatement.h"
+#include "model/ClockDigits.h"
+#include "store/ReadOnlyConnection.h"
+#include "store/ReadTransaction.h"
+#include "store/SqliteStatement.h"
 
 namespace zavro::emu {
 

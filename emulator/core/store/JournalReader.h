@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "JournalDocument.h"
-#include "SqliteStatement.h"
+#include "store/JournalDocument.h"
+#include "store/SqliteStatement.h"
 
 namespace zavro::emu {
 

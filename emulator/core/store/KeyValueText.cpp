@@ -1,4 +1,4 @@
-#include "KeyValueText.h"
+#include "store/KeyValueText.h"
 
 #include <charconv>
 

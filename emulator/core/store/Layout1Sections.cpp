@@ -1,9 +1,9 @@
-#include "Layout1Sections.h"
+#include "store/Layout1Sections.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "KeyValueText.h"
+#include "store/KeyValueText.h"
 
 namespace zavro::emu {
 

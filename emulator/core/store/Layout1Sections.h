@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "DeviceState.h"
+#include "model/DeviceState.h"
 
 namespace zavro::emu {
 

@@ -1,13 +1,13 @@
-#include "LedgerMove.h"
+#include "store/LedgerMove.h"
 
 #include <array>
 #include <map>
 #include <string>
 
-#include "SqliteStatement.h"
-#include "StoreLayout.h"
-#include "ledger/DocumentLedger.h"
-#include "ledger/LedgerTables.h"
+#include "store/SqliteStatement.h"
+#include "store/StoreLayout.h"
+#include "store/ledger/DocumentLedger.h"
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu {
 

@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "DeviceState.h"
+#include "model/DeviceState.h"
 
 namespace zavro::emu {
 

@@ -1,15 +1,15 @@
-#include "LegalRows.h"
+#include "store/LegalRows.h"
 
 #include <algorithm>
 #include <map>
 
-#include "PrinterClock.h"
-#include "ReadOnlyConnection.h"
-#include "ReadTransaction.h"
-#include "SqliteStatement.h"
-#include "StateRows.h"
-#include "ledger/DocumentLedger.h"
-#include "ledger/LedgerTables.h"
+#include "model/PrinterClock.h"
+#include "store/ReadOnlyConnection.h"
+#include "store/ReadTransaction.h"
+#include "store/SqliteStatement.h"
+#include "store/StateRows.h"
+#include "store/ledger/DocumentLedger.h"
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu {
 

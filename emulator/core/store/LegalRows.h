@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceState.h"
-#include "FiscalMemoryRecord.h"
-#include "Receipt.h"
+#include "model/DeviceState.h"
+#include "model/FiscalMemoryRecord.h"
+#include "model/Receipt.h"
 
 namespace zavro::emu {
 

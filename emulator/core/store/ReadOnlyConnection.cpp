@@ -1,4 +1,4 @@
-#include "ReadOnlyConnection.h"
+#include "store/ReadOnlyConnection.h"
 
 namespace zavro::emu {
 

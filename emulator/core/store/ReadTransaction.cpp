@@ -1,6 +1,6 @@
-#include "ReadTransaction.h"
+#include "store/ReadTransaction.h"
 
-#include "Store.h"
+#include "store/Store.h"
 
 namespace zavro::emu {
 

@@ -2,8 +2,8 @@
 // writes and compares them through these lists, so a field is named here once.
 #pragma once
 
-#include "DeviceState.h"
-#include "TotalKeys.h"
+#include "model/DeviceState.h"
+#include "model/TotalKeys.h"
 
 namespace zavro::emu {
 

@@ -1,4 +1,4 @@
-#include "StateRows.h"
+#include "store/StateRows.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "StateFields.h"
-#include "tables/StoreTables.h"
+#include "store/StateFields.h"
+#include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
 

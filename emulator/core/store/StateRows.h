@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "DeviceState.h"
-#include "RowGroups.h"
-#include "SqliteStatement.h"
-#include "ledger/DocumentLedger.h"
+#include "model/DeviceState.h"
+#include "model/RowGroups.h"
+#include "store/SqliteStatement.h"
+#include "store/ledger/DocumentLedger.h"
 
 namespace zavro::emu {
 

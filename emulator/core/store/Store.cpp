@@ -1,4 +1,4 @@
-#include "Store.h"
+#include "store/Store.h"
 
 #include <unistd.h>
 
@@ -6,12 +6,12 @@
 #include <cstring>
 #include <system_error>
 
-#include "ReadOnlyConnection.h"
-#include "ReadTransaction.h"
-#include "StoreConsistency.h"
-#include "StoreLayout.h"
-#include "WritableFolder.h"
-#include "tables/StoreTables.h"
+#include "store/ReadOnlyConnection.h"
+#include "store/ReadTransaction.h"
+#include "store/StoreConsistency.h"
+#include "store/StoreLayout.h"
+#include "store/WritableFolder.h"
+#include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
 

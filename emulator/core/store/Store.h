@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "Counters.h"
-#include "DeviceState.h"
-#include "FiscalMemoryRecord.h"
-#include "IssuedDocument.h"
-#include "SqliteStatement.h"
-#include "StateRows.h"
+#include "model/Counters.h"
+#include "model/DeviceState.h"
+#include "model/FiscalMemoryRecord.h"
+#include "model/IssuedDocument.h"
+#include "store/SqliteStatement.h"
+#include "store/StateRows.h"
 
 namespace zavro::emu {
 

@@ -1,13 +1,13 @@
-#include "StoreConsistency.h"
+#include "store/StoreConsistency.h"
 
 #include <set>
 #include <type_traits>
 #include <utility>
 
-#include "OpenDocument.h"
-#include "SqliteStatement.h"
-#include "StateFields.h"
-#include "StoreLayout.h"
+#include "model/OpenDocument.h"
+#include "store/SqliteStatement.h"
+#include "store/StateFields.h"
+#include "store/StoreLayout.h"
 
 namespace zavro::emu {
 

@@ -1,7 +1,7 @@
-#include "StoreLayout.h"
+#include "store/StoreLayout.h"
 
-#include "ledger/LedgerTables.h"
-#include "tables/StoreTables.h"
+#include "store/ledger/LedgerTables.h"
+#include "store/tables/StoreTables.h"
 
 namespace zavro::emu::layout {
 

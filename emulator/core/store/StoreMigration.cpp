@@ -5,12 +5,12 @@
 // documents kept as rows, the rest as printed text). Each then becomes a ledger.
 #include <string>
 
-#include "Layout1Sections.h"
-#include "LedgerMove.h"
-#include "Store.h"
-#include "StoreConsistency.h"
-#include "StoreLayout.h"
-#include "tables/StoreTables.h"
+#include "store/Layout1Sections.h"
+#include "store/LedgerMove.h"
+#include "store/Store.h"
+#include "store/StoreConsistency.h"
+#include "store/StoreLayout.h"
+#include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
 

@@ -1,4 +1,4 @@
-#include "WritableFolder.h"
+#include "store/WritableFolder.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

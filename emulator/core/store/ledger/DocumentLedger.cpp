@@ -1,6 +1,6 @@
-#include "DocumentLedger.h"
+#include "store/ledger/DocumentLedger.h"
 
-#include "LedgerTables.h"
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "IssuedDocument.h"
-#include "Receipt.h"
-#include "SqliteStatement.h"
+#include "model/IssuedDocument.h"
+#include "model/Receipt.h"
+#include "store/SqliteStatement.h"
 
 namespace zavro::emu {
 

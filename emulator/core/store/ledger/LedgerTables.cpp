@@ -1,36 +1,36 @@
-#include "LedgerTables.h"
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu::ledger {
 
 #define COLUMN(name, sql, type) Column{sql, type},
 
 const TableOf<DocumentColumn> kDocuments{"documents", {{
-#include "DocumentColumns.def"
+#include "store/ledger/DocumentColumns.def"
                                                       }},
                                          ")"};
 
 const TableOf<ItemColumn> kItems{"document_items", {{
-#include "ItemColumns.def"
+#include "store/ledger/ItemColumns.def"
                                                    }},
                                  ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
 
 const TableOf<PaymentColumn> kPayments{"document_payments", {{
-#include "PaymentColumns.def"
+#include "store/ledger/PaymentColumns.def"
                                                             }},
                                        ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
 
 const TableOf<MessageColumn> kMessages{"document_messages", {{
-#include "MessageColumns.def"
+#include "store/ledger/MessageColumns.def"
                                                             }},
                                        ", PRIMARY KEY(document_id, position)) WITHOUT ROWID"};
 
 const TableOf<ZTotalizerColumn> kZTotalizers{"z_totalizers", {{
-#include "ZTotalizerColumns.def"
+#include "store/ledger/ZTotalizerColumns.def"
                                                              }},
                                              ", PRIMARY KEY(crz, totalizer)) WITHOUT ROWID"};
 
 const TableOf<ZPaymentColumn> kZPayments{"z_payments", {{
-#include "ZPaymentColumns.def"
+#include "store/ledger/ZPaymentColumns.def"
                                                        }},
                                          ", PRIMARY KEY(crz, method)) WITHOUT ROWID"};
 

@@ -1,33 +1,33 @@
 // The ledger's tables: every document, its lines, and what each Z kept, one column list each.
 #pragma once
 
-#include "ColumnTable.h"
+#include "store/ledger/ColumnTable.h"
 
 namespace zavro::emu::ledger {
 
 #define COLUMN(name, sql, type) name,
 enum class DocumentColumn {
-#include "DocumentColumns.def"
+#include "store/ledger/DocumentColumns.def"
     Count
 };
 enum class ItemColumn {
-#include "ItemColumns.def"
+#include "store/ledger/ItemColumns.def"
     Count
 };
 enum class PaymentColumn {
-#include "PaymentColumns.def"
+#include "store/ledger/PaymentColumns.def"
     Count
 };
 enum class MessageColumn {
-#include "MessageColumns.def"
+#include "store/ledger/MessageColumns.def"
     Count
 };
 enum class ZTotalizerColumn {
-#include "ZTotalizerColumns.def"
+#include "store/ledger/ZTotalizerColumns.def"
     Count
 };
 enum class ZPaymentColumn {
-#include "ZPaymentColumns.def"
+#include "store/ledger/ZPaymentColumns.def"
     Count
 };
 #undef COLUMN

@@ -1,4 +1,4 @@
-#include "StoreTables.h"
+#include "store/tables/StoreTables.h"
 
 namespace zavro::emu::tables {
 
@@ -6,79 +6,79 @@ namespace zavro::emu::tables {
 
 const TableOf<SettingColumn> kSettings{"settings",
                                        {{
-#include "SettingColumns.def"
+#include "store/tables/SettingColumns.def"
                                        }},
                                        ") WITHOUT ROWID"};
 
 const TableOf<DeviceColumn> kDevice{"device",
                                     {{
-#include "DeviceColumns.def"
+#include "store/tables/DeviceColumns.def"
                                     }},
                                     ") WITHOUT ROWID"};
 
 const TableOf<TotalColumn> kTotals{"totals",
                                    {{
-#include "TotalColumns.def"
+#include "store/tables/TotalColumns.def"
                                    }},
                                    ") WITHOUT ROWID"};
 
 const TableOf<CounterColumn> kCounters{"counters",
                                        {{
-#include "CounterColumns.def"
+#include "store/tables/CounterColumns.def"
                                        }},
                                        ")"};
 
 const TableOf<MetaColumn> kMeta{"meta",
                                 {{
-#include "MetaColumns.def"
+#include "store/tables/MetaColumns.def"
                                 }},
                                 ")"};
 
 const TableOf<TaxRateColumn> kTaxRates{"tax_rates",
                                        {{
-#include "TaxRateColumns.def"
+#include "store/tables/TaxRateColumns.def"
                                        }},
                                        ")"};
 
 const TableOf<PaymentMethodColumn> kPaymentMethods{"payment_methods",
                                                    {{
-#include "PaymentMethodColumns.def"
+#include "store/tables/PaymentMethodColumns.def"
                                                    }},
                                                    ")"};
 
 const TableOf<HeaderLineColumn> kHeaderLines{"header_lines",
                                              {{
-#include "HeaderLineColumns.def"
+#include "store/tables/HeaderLineColumns.def"
                                              }},
                                              ")"};
 
 const TableOf<NonFiscalTotalizerColumn> kNonFiscalTotalizers{"nonfiscal_totalizers",
                                                              {{
-#include "NonFiscalTotalizerColumns.def"
+#include "store/tables/NonFiscalTotalizerColumns.def"
                                                              }},
                                                              ")"};
 
 const TableOf<ReportNameColumn> kReportNames{"report_names",
                                              {{
-#include "ReportNameColumns.def"
+#include "store/tables/ReportNameColumns.def"
                                              }},
                                              ")"};
 
 const TableOf<ChequeLayoutColumn> kChequeLayouts{"cheque_layouts",
                                                  {{
-#include "ChequeLayoutColumns.def"
+#include "store/tables/ChequeLayoutColumns.def"
                                                  }},
                                                  ")"};
 
 const TableOf<FiscalMemoryColumn> kFiscalMemory{"fiscal_memory",
                                                 {{
-#include "FiscalMemoryColumns.def"
+#include "store/tables/FiscalMemoryColumns.def"
                                                 }},
                                                 ")"};
 
 const TableOf<JournalColumn> kJournal{"journal",
                                       {{
-#include "JournalColumns.def"
+#include "store/tables/JournalColumns.def"
                                       }},
                                       ")"};
 

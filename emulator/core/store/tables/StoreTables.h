@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ledger/ColumnTable.h"
+#include "store/ledger/ColumnTable.h"
 
 namespace zavro::emu::tables {
 
@@ -13,55 +13,55 @@ using TableOf = ledger::ColumnTable<Name, static_cast<std::size_t>(Name::Count)>
 
 #define COLUMN(name, sql, type) name,
 enum class SettingColumn {
-#include "SettingColumns.def"
+#include "store/tables/SettingColumns.def"
     Count
 };
 enum class DeviceColumn {
-#include "DeviceColumns.def"
+#include "store/tables/DeviceColumns.def"
     Count
 };
 enum class TotalColumn {
-#include "TotalColumns.def"
+#include "store/tables/TotalColumns.def"
     Count
 };
 enum class CounterColumn {
-#include "CounterColumns.def"
+#include "store/tables/CounterColumns.def"
     Count
 };
 enum class MetaColumn {
-#include "MetaColumns.def"
+#include "store/tables/MetaColumns.def"
     Count
 };
 enum class TaxRateColumn {
-#include "TaxRateColumns.def"
+#include "store/tables/TaxRateColumns.def"
     Count
 };
 enum class PaymentMethodColumn {
-#include "PaymentMethodColumns.def"
+#include "store/tables/PaymentMethodColumns.def"
     Count
 };
 enum class HeaderLineColumn {
-#include "HeaderLineColumns.def"
+#include "store/tables/HeaderLineColumns.def"
     Count
 };
 enum class NonFiscalTotalizerColumn {
-#include "NonFiscalTotalizerColumns.def"
+#include "store/tables/NonFiscalTotalizerColumns.def"
     Count
 };
 enum class ReportNameColumn {
-#include "ReportNameColumns.def"
+#include "store/tables/ReportNameColumns.def"
     Count
 };
 enum class ChequeLayoutColumn {
-#include "ChequeLayoutColumns.def"
+#include "store/tables/ChequeLayoutColumns.def"
     Count
 };
 enum class FiscalMemoryColumn {
-#include "FiscalMemoryColumns.def"
+#include "store/tables/FiscalMemoryColumns.def"
     Count
 };
 enum class JournalColumn {
-#include "JournalColumns.def"
+#include "store/tables/JournalColumns.def"
     Count
 };
 #undef COLUMN

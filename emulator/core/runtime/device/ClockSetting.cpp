@@ -1,0 +1,94 @@
+#include "runtime/device/ClockSetting.h"
+
+#include <cstdio>
+
+#include "model/PrinterClock.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/PortLock.h"
+
+namespace zavro::emu {
+
+const char* clockRefusal(ClockOutcome outcome) {
+    switch (outcome) {
+        case ClockOutcome::PortHeld:
+            return "a program holds the printer's port: close it (or the program) first";
+        case ClockOutcome::DocumentOpen:
+            return "a document is open: finish or cancel it first";
+        case ClockOutcome::BeforeLastDocument:
+            return "that is before the last document the printer issued";
+        case ClockOutcome::Failed:
+            return "the store refused the change";
+        case ClockOutcome::Done:
+            break;
+    }
+    return "";
+}
+
+ClockOutcome setPrinterClock(ControlPanel& panel, std::optional<std::time_t> to, std::time_t hostNow) {
+    // The port's lock for the length of the change: no program opens the port halfway.
+    PortLock port(panel.folder() / kLockFileName);
+    switch (port.acquire()) {
+        case PortLock::Outcome::Acquired:
+            break;
+        case PortLock::Outcome::HeldElsewhere:
+            return ClockOutcome::PortHeld;
+        case PortLock::Outcome::Failed:
+            return ClockOutcome::Failed;
+    }
+    Store& store = panel.store();
+    DeviceState state;
+    if (!store.begin()) {
+        return ClockOutcome::Failed;
+    }
+    store.changedElsewhere();
+    ClockOutcome outcome = ClockOutcome::Done;
+    if (!store.load(state)) {
+        outcome = ClockOutcome::Failed;
+    } else if (state.document != OpenDocument::None) {
+        outcome = ClockOutcome::DocumentOpen;
+    } else if (to.value_or(hostNow) < lastIssuedAt(state)) {
+        outcome = ClockOutcome::BeforeLastDocument;
+    }
+    if (outcome != ClockOutcome::Done) {
+        store.rollback();
+        return outcome;
+    }
+    state.settings.clockOffsetSeconds = to ? *to - hostNow : 0;
+    if (!store.save(state, RowGroup::Settings) || !store.commit()) {
+        store.rollback();
+        return ClockOutcome::Failed;
+    }
+    return ClockOutcome::Done;
+}
+
+std::optional<std::time_t> parseClockText(const std::string& text) {
+    std::tm when{};
+    char rest = 0;
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &when.tm_year, &when.tm_mon, &when.tm_mday,
+                    &when.tm_hour, &when.tm_min, &when.tm_sec, &rest) != 6) {
+        return std::nullopt;
+    }
+    when.tm_year -= 1900;
+    when.tm_mon -= 1;
+    when.tm_isdst = -1;
+    std::tm asked = when;
+    const std::time_t moment = std::mktime(&when);
+    // mktime carries a 31/02 over into March: such a date was not a date.
+    if (moment == -1 || when.tm_mday != asked.tm_mday || when.tm_mon != asked.tm_mon ||
+        when.tm_year != asked.tm_year || when.tm_hour != asked.tm_hour || when.tm_min != asked.tm_min ||
+        when.tm_sec != asked.tm_sec) {
+        return std::nullopt;
+    }
+    return moment;
+}
+
+std::string clockText(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace zavro::emu

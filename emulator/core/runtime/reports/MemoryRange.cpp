@@ -1,0 +1,150 @@
+#include "runtime/reports/MemoryRange.h"
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+#include "model/CalendarDate.h"
+#include "model/ClockDigits.h"
+#include "model/DecimalText.h"
+#include "model/PrinterClock.h"
+#include "runtime/reports/JournalExport.h"
+
+namespace zavro::emu {
+
+namespace {
+
+constexpr std::size_t kNumberDigits = 6;
+
+// A day as YYYYMMDD, from "DDMMYYYY".
+std::optional<std::int64_t> dayKey(const std::string& text) {
+    const auto date = readCalendarDate(text);
+    return date ? std::optional(date->key()) : std::nullopt;
+}
+
+// Both ends, or the field and code of the first bad one.
+CallResult ends(const std::optional<std::int64_t>& first, const std::optional<std::int64_t>& last,
+                ExecutionCode invalid) {
+    if (!first) {
+        return CallResult::badField(1, invalid);
+    }
+    if (!last || *last < *first) {
+        return CallResult::badField(2, invalid);
+    }
+    return CallResult::success();
+}
+
+std::optional<std::int64_t> number(const std::string& text) {
+    const auto value = parseWholeNumber(text, kNumberDigits);
+    return value && *value > 0 ? std::optional<std::int64_t>(*value) : std::nullopt;
+}
+
+}  // namespace
+
+CallResult rangeEnds(RangeKind kind, const std::string& first, const std::string& last, std::int64_t& from,
+                     std::int64_t& to) {
+    const bool dates = kind == RangeKind::Dates;
+    const auto firstEnd = dates ? dayKey(first) : number(first);
+    const auto lastEnd = dates ? dayKey(last) : number(last);
+    const ExecutionCode invalid = dates                    ? ExecutionCode::InvalidDateRange
+                                  : kind == RangeKind::Coo ? ExecutionCode::InvalidJournalRange
+                                                           : ExecutionCode::InvalidCrzRange;
+    if (auto valid = ends(firstEnd, lastEnd, invalid); !valid.ok()) {
+        return valid;
+    }
+    from = *firstEnd;
+    to = *lastEnd;
+    return CallResult::success();
+}
+
+CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
+                       MemorySelection& selection) {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    if (auto valid = rangeEnds(kind, first, last, from, to); !valid.ok()) {
+        return valid;
+    }
+    const auto all = store.fiscalMemory(1, INT64_MAX);
+    const auto journal = store.journalAfter(0);
+    if (kind == RangeKind::Dates) {
+        for (const auto& record : all) {
+            if (movementDay(record) >= from && movementDay(record) <= to) {
+                selection.records.push_back(record);
+            }
+        }
+        for (const auto& entry : journal) {
+            if (calendarDay(entry.printedAt) >= from && calendarDay(entry.printedAt) <= to) {
+                selection.entries.push_back(entry);
+            }
+        }
+        return CallResult::success();
+    }
+    const bool byCoo = kind == RangeKind::Coo;
+    // By CRZ, the journal runs from after the reduction before the range to the range's last reduction.
+    std::int64_t firstCoo = byCoo ? from : 1;
+    std::int64_t lastCoo = byCoo ? to : 0;
+    for (const auto& record : all) {
+        if (!byCoo && record.crz < from) {
+            firstCoo = record.coo + 1;
+        }
+        if (!byCoo && record.crz >= from && record.crz <= to) {
+            selection.records.push_back(record);
+            lastCoo = record.coo;
+        }
+        if (byCoo && record.coo >= from && record.coo <= to) {
+            selection.records.push_back(record);
+        }
+    }
+    for (const auto& entry : journal) {
+        if (entry.coo >= firstCoo && entry.coo <= lastCoo) {
+            selection.entries.push_back(entry);
+        }
+    }
+    return CallResult::success();
+}
+
+CallResult selectReadingRange(Store& store, const std::string& first, const std::string& last,
+                              std::vector<FiscalMemoryRecord>& records) {
+    const auto from = dayKey(first);
+    const auto to = dayKey(last);
+    if (!from || !to) {
+        const auto firstCrz = number(first);
+        const auto lastCrz = number(last);
+        if (auto valid = ends(firstCrz, lastCrz, ExecutionCode::InvalidCrzRange); !valid.ok()) {
+            return valid;
+        }
+        records = store.fiscalMemory(*firstCrz, *lastCrz);
+        return CallResult::success();
+    }
+    if (*from > *to) {
+        return CallResult::badField(1, ExecutionCode::InvalidCrzRange);
+    }
+    for (const auto& record : store.fiscalMemory(1, INT64_MAX)) {
+        if (movementDay(record) >= *from && movementDay(record) <= *to) {
+            records.push_back(record);
+        }
+    }
+    return CallResult::success();
+}
+
+CallResult selectJournalSegment(Store& store, int segment, std::vector<JournalEntry>& entries) {
+    const auto size = static_cast<std::int64_t>(kJournalSegmentEntries);
+    const std::int64_t first = static_cast<std::int64_t>(segment - 1) * size;
+    auto all = store.journalAfter(0);
+    const auto count = static_cast<std::int64_t>(all.size());
+    if (segment < 1 || count <= first) {
+        return CallResult::failure(ExecutionCode::NoMoreData);
+    }
+    entries.assign(all.begin() + first, all.begin() + std::min(count, first + size));
+    return CallResult::success();
+}
+
+std::optional<FiscalMemoryRecord> lastReduction(Store& store, std::int64_t crz) {
+    if (crz == 0) {
+        return std::nullopt;
+    }
+    auto records = store.fiscalMemory(crz, crz);
+    return records.empty() ? std::nullopt : std::optional(records.front());
+}
+
+}  // namespace zavro::emu
