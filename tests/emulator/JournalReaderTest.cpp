@@ -122,3 +122,37 @@ TEST_F(JournalReaderTest, DocumentEndsOnTheTapeAreWhereTheJournalSaysAndNoWhereE
 
 }  // namespace
 }  // namespace zavro::emu
+
+namespace zavro::emu {
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The journal's export by reductions takes each piece by its document's day: the second day's
+// opening, printed while the first day's Z was the last COO, belongs to the second reduction.
+TEST_F(JournalReaderTest, JournalExportByReductionFilesEachDayOpeningWithItsDay) {
+    printTwoDays();
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    for (const char16_t* crz : {u"1", u"2"}) {
+        const std::u16string folder = std::u16string(u"c:\\crz") + crz;
+        ASSERT_EQ(ZAVRO_Obter_Dados_MF_MFD(crz, crz, 2, 0, 0, 0, folder.c_str()), 0);
+    }
+    const std::string first = readFile("files/c/crz1/MFD.txt");
+    const std::string second = readFile("files/c/crz2/MFD.txt");
+    EXPECT_EQ(occurrences(first, "ABERTURA DO DIA"), 1u);
+    EXPECT_EQ(occurrences(second, "ABERTURA DO DIA"), 1u);
+    EXPECT_EQ(occurrences(first, "REDUCAO Z"), 1u);
+    EXPECT_EQ(occurrences(second, "REDUCAO Z"), 1u);
+    EXPECT_EQ(occurrences(second, "LEITURA X"), 1u);
+    EXPECT_EQ(occurrences(first, "CUPOM FISCAL"), 1u);
+    EXPECT_EQ(occurrences(second, "CUPOM FISCAL"), 0u);
+}
+
+}  // namespace
+}  // namespace zavro::emu

@@ -420,6 +420,17 @@ std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
     return journalEntries(query);
 }
 
+std::vector<JournalEntry> Store::journalOfDocuments(DocumentsBy by, std::int64_t first, std::int64_t last) {
+    const char* column = by == DocumentsBy::Day            ? "day"
+                         : by == DocumentsBy::MovementDate ? "movement_date"
+                                                           : "coo";
+    SqliteStatement query(
+        db_, tables::kJournal.selectSql(std::string("WHERE document_id IN (SELECT id FROM documents WHERE ") +
+                                        column + " BETWEEN ?1 AND ?2) ORDER BY id"));
+    query.bind(1, first).bind(2, last);
+    return journalEntries(query);
+}
+
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
     SqliteStatement query(db_, tables::kJournal.selectSql("WHERE tape_end > ?1 ORDER BY id"));
     query.bind(1, tapeLength);

@@ -77,6 +77,10 @@ class Store {
 
     std::vector<FiscalMemoryRecord> fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz);
     std::vector<JournalEntry> journalAfter(std::int64_t id);
+    // The entries of the documents whose day (the CRZ of the Z that closes it), movement date
+    // (YYYYMMDD) or COO lies in [first, last], in the order printed.
+    enum class DocumentsBy { Day, MovementDate, Coo };
+    std::vector<JournalEntry> journalOfDocuments(DocumentsBy by, std::int64_t first, std::int64_t last);
     // The entries that end past `tapeLength` bytes of tape: what the tape is missing.
     std::vector<JournalEntry> journalPastTape(std::int64_t tapeLength);
     // Where the last entry ends on the tape: the length the tape has when it holds the whole journal.

@@ -64,41 +64,36 @@ CallResult selectRange(Store& store, RangeKind kind, const std::string& first, c
     if (auto valid = rangeEnds(kind, first, last, from, to); !valid.ok()) {
         return valid;
     }
+    // The journal goes by the documents' rows: each piece with the day, date or COO of its document.
     const auto all = store.fiscalMemory(1, INT64_MAX);
-    const auto journal = store.journalAfter(0);
     if (kind == RangeKind::Dates) {
         for (const auto& record : all) {
             if (movementDay(record) >= from && movementDay(record) <= to) {
                 selection.records.push_back(record);
             }
         }
-        for (const auto& entry : journal) {
-            if (calendarDay(entry.printedAt) >= from && calendarDay(entry.printedAt) <= to) {
-                selection.entries.push_back(entry);
-            }
-        }
+        selection.entries = store.journalOfDocuments(Store::DocumentsBy::MovementDate, from, to);
         return CallResult::success();
     }
-    const bool byCoo = kind == RangeKind::Coo;
-    // By CRZ, the journal runs from after the reduction before the range to the range's last reduction.
-    std::int64_t firstCoo = byCoo ? from : 1;
-    std::int64_t lastCoo = byCoo ? to : 0;
+    if (kind == RangeKind::Coo) {
+        for (const auto& record : all) {
+            if (record.coo >= from && record.coo <= to) {
+                selection.records.push_back(record);
+            }
+        }
+        selection.entries = store.journalOfDocuments(Store::DocumentsBy::Coo, from, to);
+        return CallResult::success();
+    }
+    // By CRZ, the days the range's reductions closed; the open day belongs to no reduction yet.
+    std::int64_t lastClosed = 0;
     for (const auto& record : all) {
-        if (!byCoo && record.crz < from) {
-            firstCoo = record.coo + 1;
-        }
-        if (!byCoo && record.crz >= from && record.crz <= to) {
+        if (record.crz >= from && record.crz <= to) {
             selection.records.push_back(record);
-            lastCoo = record.coo;
-        }
-        if (byCoo && record.coo >= from && record.coo <= to) {
-            selection.records.push_back(record);
+            lastClosed = record.crz;
         }
     }
-    for (const auto& entry : journal) {
-        if (entry.coo >= firstCoo && entry.coo <= lastCoo) {
-            selection.entries.push_back(entry);
-        }
+    if (lastClosed > 0) {
+        selection.entries = store.journalOfDocuments(Store::DocumentsBy::Day, from, lastClosed);
     }
     return CallResult::success();
 }
