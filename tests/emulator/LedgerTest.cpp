@@ -3,6 +3,7 @@
 // sale writes only its own rows.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -175,6 +176,22 @@ TEST_F(LedgerTest, AdjustmentsKeepWhetherTheyWereAskedAsAPercentageOrAValue) {
     EXPECT_EQ(look.single("SELECT subtotal_discount || '|' || subtotal_cents || '|' || subtotal_percent "
                           "FROM documents WHERE kind = 'receipt'"),
               "0|267|250");
+}
+
+// A payment move is a document with its own two payment rows; the receipt's rows stay as issued.
+// (The receipt read back from the rows, the move applied, is the printer's: MemoryMatchesRowsTest.)
+TEST_F(LedgerTest, APaymentMoveIsADocumentOfItsOwnAndLeavesTheReceiptAsIssued) {
+    openPortAndDay();
+    receipt(u"3500", u"1", u"5000");  // R$ 35,00 paid with R$ 50,00 in cash: R$ 15,00 change
+    StoreLook look(store());
+    const auto issued = look.rows("SELECT * FROM document_payments ORDER BY document_id, position");
+    ASSERT_EQ(ZAVRO_NaoFiscal_Cancelar_Pagamento(u"1", u"2", u"300", 2), 0);
+    const auto rows = look.rows("SELECT * FROM document_payments ORDER BY document_id, position");
+    ASSERT_EQ(rows.size(), issued.size() + 2);
+    EXPECT_TRUE(std::equal(issued.begin(), issued.end(), rows.begin()));
+    EXPECT_EQ(look.rows("SELECT d.kind, p.method, p.cents FROM document_payments p JOIN documents d "
+                        "ON d.id = p.document_id WHERE d.refers_to <> 0 ORDER BY p.position"),
+              (std::vector<std::string>{"payment_move|Dinheiro|-300", "payment_move|Cheque|300"}));
 }
 
 TEST_F(LedgerTest, EachZKeepsItsPartialTotalizersAndPaymentMethodsThatReconcile) {

@@ -1,5 +1,6 @@
 #include "model/Receipt.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zavro::emu {
@@ -121,10 +122,16 @@ void Receipt::addPayment(Payment payment) {
     payments.push_back(std::move(payment));
 }
 
-void Receipt::changeEveryPayment() {
-    for (std::size_t i = 0; i < payments.size(); ++i) {
-        unsaved.payments.push_back(i);
+void Receipt::movePayment(const std::string& from, const std::string& to, std::int64_t cents) {
+    std::int64_t left = cents;
+    for (auto it = payments.rbegin(); it != payments.rend() && left > 0; ++it) {
+        if (it->method == from) {
+            const std::int64_t taken = std::min(left, it->cents);
+            it->cents -= taken;
+            left -= taken;
+        }
     }
+    payments.insert(payments.begin(), {to, "estorno", cents});
 }
 
 void Receipt::addMessageLine(std::string line) {

@@ -82,7 +82,10 @@ struct Receipt {
     ReceiptItem& changeItem(std::size_t index);
     ReceiptItem* changeLastItem();  // nullptr when there is no item
     void addPayment(Payment payment);
-    void changeEveryPayment();
+    // A payment move made after the close: `cents` come off the payments in `from`, the latest
+    // first, and go to a payment in `to` put ahead of the rest, so the payment that gave the change
+    // stays the last one. The receipt's own rows stay as issued: the move is a document of its own.
+    void movePayment(const std::string& from, const std::string& to, std::int64_t cents);
     void addMessageLine(std::string line);
 
     std::int64_t itemsNetCents() const;

@@ -329,6 +329,10 @@ std::int64_t Store::documentOfCoo(std::int64_t coo) {
     return rows_->ledger().idOfCoo(coo);
 }
 
+bool Store::writePayment(std::int64_t id, std::size_t position, const Payment& payment) {
+    return rows_->ledger().writePayment(id, position, payment);
+}
+
 bool Store::closeDocument(std::int64_t id, const DocumentClose& close) {
     return rows_->ledger().close(id, close);
 }

@@ -68,6 +68,8 @@ class Store {
     // The id of the document with this COO, 0 when none.
     std::int64_t documentOfCoo(std::int64_t coo);
     bool closeDocument(std::int64_t id, const DocumentClose& close);
+    // A payment line of the document `id`, at `position`.
+    bool writePayment(std::int64_t id, std::size_t position, const Payment& payment);
     // A piece of the tape, belonging to the document `documentId`.
     bool appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t printedAt,
                        const std::string& text);

@@ -30,6 +30,8 @@ struct Change {
     std::optional<IssuedKind> issued;
     std::int64_t referredCoo = 0;
     bool cancelledOpenDocument = false;  // the open document closes as cancelled
+    // The issued document's own payment lines (a payment move's, from one method to the other).
+    std::vector<Payment> issuedPayments;
 
     // The state, to edit the rows of `groups`.
     DeviceState& write(RowGroup groups) {

@@ -309,6 +309,11 @@ bool Device::recordDocuments(Change& change, const Before& before) {
     if (id == 0) {
         return false;
     }
+    for (std::size_t i = 0; i < change.issuedPayments.size(); ++i) {
+        if (!store_->writePayment(id, i, change.issuedPayments[i])) {
+            return false;
+        }
+    }
     DeviceState& edited = change.write(RowGroup::Device | RowGroup::Documents);
     edited.latestDocumentId = id;
     for (auto* open : {&edited.receipt, &edited.nonFiscal}) {

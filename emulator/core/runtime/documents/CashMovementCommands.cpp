@@ -46,17 +46,6 @@ CallResult cashDocument(Change& change, int totalizerIndex, IssuedKind kind, std
     return CallResult::success();
 }
 
-// Takes `cents` off the payments made in `method`, the latest first.
-void reducePayments(Receipt& receipt, const std::string& method, std::int64_t cents) {
-    for (auto it = receipt.payments.rbegin(); it != receipt.payments.rend() && cents > 0; ++it) {
-        if (it->method == method) {
-            const std::int64_t taken = std::min(cents, it->cents);
-            it->cents -= taken;
-            cents -= taken;
-        }
-    }
-}
-
 // A payment may move while its receipt is the last document, between two methods, never off a
 // method whose voucher was printed, and for no more than the method kept after the change.
 CallResult checkMove(const DeviceState& state, const PaymentMethod* source, const PaymentMethod* target,
@@ -105,10 +94,9 @@ CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
         return allowed;
     }
     Receipt& receipt = *state.closedReceipt;
-    reducePayments(receipt, source->description, cents);
-    // Ahead of the rest, so the payment that gave the change stays the last one.
-    receipt.payments.insert(receipt.payments.begin(), {target->description, "estorno", cents});
-    receipt.changeEveryPayment();
+    receipt.movePayment(source->description, target->description, cents);
+    change.issuedPayments = {{source->description, "estorno", -cents},
+                             {target->description, "estorno", cents}};
     ++state.counters.coo;
     ++state.counters.gnf;
     change.issue(IssuedKind::PaymentMove, receipt.coo);

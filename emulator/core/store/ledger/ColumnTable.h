@@ -43,7 +43,8 @@ struct ColumnTable {
 
     // Every column, in order; `verb` is "INSERT" or "INSERT OR REPLACE".
     std::string insertSql(std::string_view verb = "INSERT") const {
-        std::string sql = std::string(verb) + " INTO " + std::string(table) + "(" + columnList() + ") VALUES(";
+        std::string sql =
+            std::string(verb) + " INTO " + std::string(table) + "(" + columnList() + ") VALUES(";
         for (std::size_t i = 0; i < Count; ++i) {
             sql += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
         }

@@ -44,17 +44,23 @@ std::string headerUpdateSql() {
 }
 
 // A receipt's payment methods over the day: the payments of the receipts and non-fiscal receipts
-// closed in it and not cancelled, less the change, which the last payment of each gave back.
+// closed in it and not cancelled, less the change, which the last payment of each gave back; and
+// the day's payment moves, each a row off one method and a row onto another.
 constexpr const char* kZPaymentsSql = R"sql(
 INSERT INTO z_payments(crz, method, cents)
-SELECT ?1, p.method, sum(p.cents) - sum(CASE WHEN p.position = (
-    SELECT max(q.position) FROM document_payments q WHERE q.document_id = p.document_id)
-  THEN d.change_cents ELSE 0 END)
-FROM document_payments p JOIN documents d ON d.id = p.document_id
-WHERE d.day = ?1 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND d.closed_at > 0 AND NOT d.cancelled
-  AND NOT EXISTS (SELECT 1 FROM documents c WHERE c.refers_to = d.id
-                  AND c.kind IN ('receipt_cancellation', 'nonfiscal_cancellation'))
-GROUP BY p.method
+SELECT ?1, method, sum(cents) FROM (
+  SELECT p.method AS method, p.cents - CASE WHEN p.position = (
+      SELECT max(q.position) FROM document_payments q WHERE q.document_id = p.document_id)
+    THEN d.change_cents ELSE 0 END AS cents
+  FROM document_payments p JOIN documents d ON d.id = p.document_id
+  WHERE d.day = ?1 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND d.closed_at > 0 AND NOT d.cancelled
+    AND NOT EXISTS (SELECT 1 FROM documents c WHERE c.refers_to = d.id
+                    AND c.kind IN ('receipt_cancellation', 'nonfiscal_cancellation'))
+  UNION ALL
+  SELECT p.method, p.cents
+  FROM document_payments p JOIN documents m ON m.id = p.document_id
+  WHERE m.day = ?1 AND m.kind = 'payment_move')
+GROUP BY method
 )sql";
 
 }  // namespace
@@ -184,6 +190,28 @@ bool DocumentLedger::writeMessage(std::int64_t id, std::size_t position, const s
         .run();
 }
 
+// The payment moves made on the receipt since its close, in the order made: each move's rows are
+// the amount off its source method (negative) and onto its target.
+bool DocumentLedger::applyPaymentMoves(Receipt& receipt) {
+    SqliteStatement moves(
+        db_, kPayments.selectSql("WHERE document_id IN (SELECT id FROM documents WHERE kind = '" +
+                                 std::string(issuedKindRow(IssuedKind::PaymentMove).stored) +
+                                 "' AND refers_to = ?1) ORDER BY document_id, position"));
+    moves.bind(1, receipt.documentId);
+    std::string from;
+    int rc = SQLITE_OK;
+    while ((rc = moves.step()) == SQLITE_ROW) {
+        const std::int64_t cents = moves.integer(kPayments.readAt(PaymentColumn::Cents));
+        const std::string method = moves.text(kPayments.readAt(PaymentColumn::Method));
+        if (cents < 0) {
+            from = method;
+        } else {
+            receipt.movePayment(from, method, cents);
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
 std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     SqliteStatement header(db_, kDocuments.selectSql("WHERE id = ?1"));
     header.bind(1, id);
@@ -222,6 +250,9 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
                               payments.integer(kPayments.readAt(PaymentColumn::Cents))});
     }
     if (rc != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (!applyPaymentMoves(r)) {
         return std::nullopt;
     }
     SqliteStatement messages(db_, kMessages.selectSql("WHERE document_id = ?1 ORDER BY position"));

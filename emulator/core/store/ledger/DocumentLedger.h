@@ -52,6 +52,8 @@ class DocumentLedger {
     bool writeZ(std::int64_t crz, const std::vector<std::pair<std::string, std::int64_t>>& totalizers);
 
   private:
+    bool applyPaymentMoves(Receipt& receipt);
+
     sqlite3* db_;
     SqliteStatement insertDocument_;
     SqliteStatement closeDocument_;
