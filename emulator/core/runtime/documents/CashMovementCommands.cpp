@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/DecimalText.h"
+#include "model/TotalKeys.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
 
@@ -20,7 +21,7 @@ CallResult requireNoDocumentAndOpenDay(const DeviceState& state) {
 }
 
 CallResult cashDocument(Change& change, int totalizerIndex, IssuedKind kind, std::int64_t cents) {
-    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Totals);
+    const DeviceState& state = change.state;
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -36,10 +37,10 @@ CallResult cashDocument(Change& change, int totalizerIndex, IssuedKind kind, std
     if (cents > kMaxAmountCents || cents > kMaxDayTotalCents - sofar) {
         return CallResult::failure(ExecutionCode::ValueTooLarge);
     }
-    ++state.counters.coo;
-    ++state.counters.gnf;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
     change.issue(kind);
-    state.day.totals.byTotalizerCents[totalizerIndex] += cents;
+    change.addToTotalizer(totalizerIndex, cents);
     printDocumentHeader(change, issuedKindRow(kind).title);
     change.print(leftRight(totalizer->name + " R$", formatMoney(cents)));
     printDocumentFooter(change);
@@ -84,7 +85,7 @@ CallResult addChangeFund(Change& change, std::int64_t cents) {
 }
 
 CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
-    DeviceState& state = change.write(RowGroup::Counters | RowGroup::Documents);
+    DeviceState& state = change.write(RowGroup::Documents);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -97,8 +98,8 @@ CallResult movePayment(Change& change, int from, int to, std::int64_t cents) {
     receipt.movePayment(source->description, target->description, cents);
     change.issuedPayments = {{source->description, "estorno", -cents},
                              {target->description, "estorno", cents}};
-    ++state.counters.coo;
-    ++state.counters.gnf;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
     change.issue(IssuedKind::PaymentMove, receipt.coo);
     printDocumentHeader(change, "ESTORNO DE MEIO DE PAGAMENTO");
     change.print("COO do cupom: " + zeroPadded(state.closedReceipt->coo, 6));

@@ -1,12 +1,13 @@
 #include "runtime/documents/ManagementReportCommands.h"
 
+#include "model/TotalKeys.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
 
 namespace zavro::emu::management {
 
 CallResult open(Change& change, int reportIndex) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None) {
         return CallResult::failure(ExecutionCode::InvalidForDocument);
     }
@@ -14,15 +15,15 @@ CallResult open(Change& change, int reportIndex) {
     if (report == nullptr) {
         return CallResult::failure(ExecutionCode::ReportNotFound);
     }
-    ++state.counters.coo;
-    ++state.counters.gnf;
-    ++state.counters.grg;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
+    change.addToCounter(&Counters::grg);
     change.issue(IssuedKind::ManagementReport);
     state.document = OpenDocument::ManagementReport;
     state.openReport = reportIndex;
     printDocumentHeader(change, "RELATORIO GERENCIAL");
     change.print(centred(report->name));
-    state.day.totals.lines.managementReports += 1;
+    change.addToTotal(total::kLinesReports, 1);
     return CallResult::success();
 }
 

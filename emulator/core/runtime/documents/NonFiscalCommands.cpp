@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/DecimalText.h"
+#include "model/TotalKeys.h"
 #include "runtime/documents/DocumentEngine.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
@@ -24,8 +25,7 @@ int totalizerOf(const ReceiptItem& item) {
 // The receipt closed last, once, as a new document and only while it is the last thing printed
 // (as the fiscal receipt): its amounts leave their totalizers. Its change stays in the day's.
 CallResult cancelClosed(Change& change) {
-    DeviceState& state =
-        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
     if (!state.closedNonFiscal) {
         return fail(ExecutionCode::LastNonFiscalNotFound);
     }
@@ -34,10 +34,10 @@ CallResult cancelClosed(Change& change) {
     }
     const Receipt& closed = *state.closedNonFiscal;
     for (const auto& item : closed.items) {
-        state.day.totals.byTotalizerCents[totalizerOf(item)] -= item.netCents();
+        change.addToTotalizer(totalizerOf(item), -item.netCents());
     }
-    ++state.counters.coo;
-    ++state.counters.gnf;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
     change.issue(IssuedKind::NonFiscalCancellation, closed.coo);
     printDocumentHeader(change, "CANCELAMENTO NAO-FISCAL");
     change.print("COO do comprovante cancelado: " + zeroPadded(closed.coo, 6));
@@ -83,7 +83,7 @@ CallResult open(Change& change, const Consumer& consumer) {
         return refused;
     }
     document::start(state, kRules, consumer);
-    ++state.counters.gnf;
+    change.addToCounter(&Counters::gnf);
     change.issue(IssuedKind::NonFiscalReceipt);
     printDocumentHeader(change, "COMPROVANTE NAO-FISCAL");
     for (const auto* line : {&consumer.id, &consumer.name, &consumer.address}) {
@@ -144,7 +144,7 @@ CallResult close(Change& change) {
     printAmountLine(change, "TOTAL R$", receipt->totalCents());
     printAmountLine(change, "TROCO R$", receipt->changeCents());
     printDocumentFooter(change);
-    state.day.totals.changeCents += receipt->changeCents();
+    change.addToTotal(total::kChange, receipt->changeCents());
     state.closedNonFiscal = std::move(*receipt);
     state.closedNonFiscalPrinted = NonFiscalPrinted::Closing;
     state.nonFiscal.reset();

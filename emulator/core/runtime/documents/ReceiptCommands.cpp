@@ -24,12 +24,11 @@ std::int64_t itemTotal(std::int64_t quantityMilli, std::int64_t priceMilli, bool
 }
 
 CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
-    DeviceState& state =
-        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
     for (const auto& item : receipt.items) {
-        state.day.totals.cancelledCents += item.grossCents - item.cancelledCents;
+        change.addToTotal(total::kCancelled, item.grossCents - item.cancelledCents);
     }
-    ++state.counters.cfc;
+    change.addToCounter(&Counters::cfc);
     change.cancelledOpenDocument = true;
     change.print(centred("CUPOM FISCAL CANCELADO"));
     printAmountLine(change, "TOTAL CANCELADO R$", receipt.itemsNetCents());
@@ -57,18 +56,17 @@ CallResult checkLastReceiptCancellable(const DeviceState& state) {
 // The whole receipt goes to "cancelled" and leaves the rates; its discounts and surcharges stay
 // in their totals, which never go down.
 CallResult cancelLastReceipt(Change& change) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto allowed = checkLastReceiptCancellable(state); !allowed.ok()) {
         return allowed;
     }
     LastReceipt& last = state.lastReceipt;
-    ++state.counters.coo;
-    ++state.counters.cfc;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::cfc);
     change.issue(IssuedKind::ReceiptCancellation, last.coo);
-    DayTotals& totals = state.day.totals;
-    totals.cancelledCents += last.totalCents;
+    change.addToTotal(total::kCancelled, last.totalCents);
     for (const auto& [rate, cents] : state.closedReceipt->netByTaxRate()) {
-        totals.byTaxRateCents[rate] -= cents;
+        change.addToRate(rate, -cents);
     }
     printDocumentHeader(change, "CANCELAMENTO");
     change.print("COO do cupom cancelado: " + zeroPadded(last.coo, 6));
@@ -80,16 +78,15 @@ CallResult cancelLastReceipt(Change& change) {
 
 // What a closed receipt adds to the day: its surcharges to gross sales and the GT, its
 // adjustments, its change, and its total spread over the rates.
-void addReceiptToDay(DeviceState& state, const Receipt& receipt) {
-    DayTotals& totals = state.day.totals;
+void addReceiptToDay(Change& change, const Receipt& receipt) {
     const std::int64_t surcharges = receipt.surchargeCents();
-    totals.grossCents += surcharges;
-    state.counters.grandTotalCents += surcharges;
-    totals.surchargeCents += surcharges;
-    totals.discountCents += receipt.discountCents();
-    totals.changeCents += receipt.changeCents();
+    change.addToTotal(total::kGross, surcharges);
+    change.addToCounter(&Counters::grandTotalCents, surcharges);
+    change.addToTotal(total::kSurcharge, surcharges);
+    change.addToTotal(total::kDiscount, receipt.discountCents());
+    change.addToTotal(total::kChange, receipt.changeCents());
     for (const auto& [rate, cents] : receipt.netByTaxRate()) {
-        totals.byTaxRateCents[rate] += cents;
+        change.addToRate(rate, cents);
     }
 }
 
@@ -128,7 +125,8 @@ CallResult open(Change& change, const Consumer& consumer) {
         return fail(ExecutionCode::FiscalMemoryFull);
     }
     Receipt& receipt = document::start(state, kRules, consumer);
-    receipt.ccf = ++state.counters.ccf;
+    change.addToCounter(&Counters::ccf);
+    receipt.ccf = state.counters.ccf;
     change.issue(IssuedKind::Receipt);
     printDocumentHeader(change, "CUPOM FISCAL");
     if (!consumer.id.empty()) {
@@ -217,7 +215,7 @@ CallResult cancelPartOfItem(Change& change, int number, std::int64_t quantityMil
                                         item.grossCents - item.cancelledCents);
     item.cancelledQuantityMilli += quantityMilli;
     item.cancelledCents += cents;
-    change.write(RowGroup::Totals).day.totals.cancelledCents += cents;
+    change.addToTotal(total::kCancelled, cents);
     printAmountLine(
         change,
         "cancelamento parcial item " + zeroPadded(item.number, 3) + " " + formatQuantity(quantityMilli),
@@ -245,14 +243,13 @@ CallResult setMessage(Change& change, const std::vector<std::string>& lines) {
 }
 
 CallResult close(Change& change, std::int64_t& totalCents) {
-    DeviceState& state =
-        change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals | RowGroup::Documents);
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
     Found receipt = document::findPaid(state, kRules);
     if (!receipt) {
         return receipt.failure();
     }
     totalCents = receipt->totalCents();
-    addReceiptToDay(state, *receipt);
+    addReceiptToDay(change, *receipt);
     printAmountLine(change, "TROCO R$", receipt->changeCents());
     for (const auto& line : receipt->messageLines) {
         change.print(line);

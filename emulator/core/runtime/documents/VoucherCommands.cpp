@@ -1,6 +1,7 @@
 #include "runtime/documents/VoucherCommands.h"
 
 #include "model/DecimalText.h"
+#include "model/TotalKeys.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
 
@@ -55,22 +56,22 @@ void printBody(Change& change, const Voucher& voucher, int instalment) {
     change.print(fitColumns("Meio de pagamento: " + (method ? method->description : std::string("?"))));
     change.print(leftRight("VALOR R$", formatMoney(voucher.cents)));
     change.print("Parcela " + std::to_string(instalment) + "/" + std::to_string(voucher.instalments));
-    change.write(RowGroup::Totals).day.totals.lines.vouchers += 4;
+    change.addToTotal(total::kLinesVouchers, 4);
 }
 
 void startVoucherDocument(Change& change, const char* title) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters);
-    ++state.counters.coo;
+    DeviceState& state = change.write(RowGroup::Device);
+    change.addToCounter(&Counters::coo);
     change.issue(IssuedKind::Voucher, state.closedReceipt->coo);
-    ++state.counters.gnf;
-    ++state.counters.cdc;
+    change.addToCounter(&Counters::gnf);
+    change.addToCounter(&Counters::cdc);
     state.document = OpenDocument::CreditDebitVoucher;
     printDocumentHeader(change, title);
 }
 
 // A copy of the voucher printed last, without a new COO.
 CallResult printCopy(Change& change, bool& done, ExecutionCode refused, const char* title) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);
     }
@@ -88,7 +89,7 @@ CallResult printCopy(Change& change, bool& done, ExecutionCode refused, const ch
 }  // namespace
 
 CallResult open(Change& change, const VoucherRequest& request) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -112,7 +113,7 @@ CallResult open(Change& change, const VoucherRequest& request) {
 }
 
 CallResult close(Change& change) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::CreditDebitVoucher &&
         state.document != OpenDocument::VoucherReversal) {
         return fail(state.document == OpenDocument::None ? ExecutionCode::InvalidForState
@@ -125,7 +126,7 @@ CallResult close(Change& change) {
 }
 
 CallResult newInstalment(Change& change) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (state.document != OpenDocument::None) {
         return fail(ExecutionCode::InvalidForDocument);
     }
@@ -155,7 +156,7 @@ CallResult reprint(Change& change) {
 }
 
 CallResult reverse(Change& change, const VoucherRequest& request, std::int64_t voucherCoo) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto ready = requireNoDocumentAndOpenDay(state); !ready.ok()) {
         return ready;
     }
@@ -165,15 +166,15 @@ CallResult reverse(Change& change, const VoucherRequest& request, std::int64_t v
         voucher.instalments != request.instalments) {
         return fail(ExecutionCode::LastNonFiscalNotFound);
     }
-    ++state.counters.coo;
-    ++state.counters.gnf;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
     change.issue(IssuedKind::VoucherReversal, voucher.coo);
     state.document = OpenDocument::VoucherReversal;
     voucher.reversed = true;
     printDocumentHeader(change, "ESTORNO DE CREDITO OU DEBITO");
     change.print("COO do comprovante estornado: " + zeroPadded(voucher.coo, 6));
     change.print(leftRight("VALOR R$", formatMoney(voucher.cents)));
-    state.day.totals.lines.vouchers += 2;
+    change.addToTotal(total::kLinesVouchers, 2);
     return CallResult::success();
 }
 

@@ -5,6 +5,7 @@
 #include "model/ClockDigits.h"
 #include "model/DecimalText.h"
 #include "model/PrinterClock.h"
+#include "model/TotalKeys.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
 
@@ -114,13 +115,13 @@ CallResult openDay(Change& change) {
 }
 
 CallResult xReading(Change& change) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
-    ++state.counters.coo;
-    ++state.counters.gnf;
-    ++state.counters.lx;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::gnf);
+    change.addToCounter(&Counters::lx);
     change.issue(IssuedKind::XReading);
     printDocumentHeader(change, "LEITURA X");
     printTotals(change, state);
@@ -129,7 +130,7 @@ CallResult xReading(Change& change) {
 }
 
 CallResult zReduction(Change& change, std::int64_t& crz) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Totals);
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Totals);
     if (auto free = requireNoDocument(state); !free.ok()) {
         return free;
     }
@@ -139,8 +140,8 @@ CallResult zReduction(Change& change, std::int64_t& crz) {
     if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
         return CallResult::failure(ExecutionCode::FiscalMemoryFull);
     }
-    ++state.counters.coo;
-    ++state.counters.crz;
+    change.addToCounter(&Counters::coo);
+    change.addToCounter(&Counters::crz);
     change.issue(IssuedKind::ZReduction);
     // The Z belongs to the day it closes, even when made after midnight.
     const std::int64_t day = movementDay(state.day);
