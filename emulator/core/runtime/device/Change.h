@@ -1,6 +1,7 @@
 // What one state-changing command works on: the state, which it reads freely and edits only through
-// write(), naming the groups of rows it edits; and what it printed. The store writes those groups'
-// rows in the call's transaction; a refusal rolls the transaction back and reads them again.
+// this class, recording the rows it writes (a counter or a total moved, a line marked by its
+// receipt) or naming a group of rows it edits; and what it printed. The store writes those rows in
+// the call's transaction; a refusal rolls the transaction back and reads the state again.
 #pragma once
 
 #include <ctime>
