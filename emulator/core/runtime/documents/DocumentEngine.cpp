@@ -112,9 +112,11 @@ CallResult checkCanOpen(const DeviceState& state) {
     return state.day.open ? CallResult::success() : fail(ExecutionCode::DayClosed);
 }
 
-Receipt& start(DeviceState& state, const DocumentRules& rules, const Consumer& consumer) {
+Receipt& start(Change& change, const DocumentRules& rules, const Consumer& consumer) {
+    change.addToCounter(&Counters::coo);
+    DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
     Receipt receipt;
-    receipt.coo = ++state.counters.coo;
+    receipt.coo = state.counters.coo;
     receipt.consumerId = consumer.id;
     receipt.consumerName = consumer.name;
     receipt.consumerAddress = consumer.address;

@@ -28,7 +28,7 @@ Found findCancellable(DeviceState& state, const DocumentRules& rules);
 // A new document needs the day open and no other document open.
 CallResult checkCanOpen(const DeviceState& state);
 // Takes the next COO and puts a new document of this kind, for this consumer, in its slot.
-Receipt& start(DeviceState& state, const DocumentRules& rules, const Consumer& consumer);
+Receipt& start(Change& change, const DocumentRules& rules, const Consumer& consumer);
 
 CallResult checkItemNumber(const Receipt& receipt, const DocumentRules& rules, int number);
 // Refuses what would push the gross sales or the GT past their fields, counting the surcharges

@@ -78,11 +78,11 @@ CallResult checkSale(const NonFiscalTotalizer* totalizer, const Receipt& receipt
 }  // namespace
 
 CallResult open(Change& change, const Consumer& consumer) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Documents);
+    const DeviceState& state = change.state;
     if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
         return refused;
     }
-    document::start(state, kRules, consumer);
+    document::start(change, kRules, consumer);
     change.addToCounter(&Counters::gnf);
     change.issue(IssuedKind::NonFiscalReceipt);
     printDocumentHeader(change, "COMPROVANTE NAO-FISCAL");

@@ -117,14 +117,14 @@ CallResult checkSale(const DeviceState& state, const Receipt& receipt, const Ite
 }  // namespace
 
 CallResult open(Change& change, const Consumer& consumer) {
-    DeviceState& state = change.write(RowGroup::Device | RowGroup::Counters | RowGroup::Documents);
+    const DeviceState& state = change.state;
     if (const CallResult refused = document::checkCanOpen(state); !refused.ok()) {
         return refused;
     }
     if (state.fiscalMemoryRecords >= kFiscalMemoryCapacity) {
         return fail(ExecutionCode::FiscalMemoryFull);
     }
-    Receipt& receipt = document::start(state, kRules, consumer);
+    Receipt& receipt = document::start(change, kRules, consumer);
     change.addToCounter(&Counters::ccf);
     receipt.ccf = state.counters.ccf;
     change.issue(IssuedKind::Receipt);
