@@ -412,8 +412,7 @@ int clock(const std::vector<std::string>& args) {
 constexpr std::array kCommands{
     ToolCommand{"state", "state",
                 "o estado decodificado: palavras, sinalizadores, relógio, dia e redução Z pendente, "
-                "documento, totais, "
-                "contadores",
+                "documento, totais, contadores",
                 showState},
     ToolCommand{"paper", "paper out|low|ok", "tira o papel, deixa pouco papel ou o repõe", paper},
     ToolCommand{"cover", "cover open|closed", "abre ou fecha a tampa", cover},
