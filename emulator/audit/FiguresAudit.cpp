@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -91,6 +92,47 @@ std::vector<std::string> figureLines(const DayTotals& totals, std::int64_t grand
             leftRight("GRANDE TOTAL", formatMoney(grandTotal))};
 }
 
+// The amount at the end of a printed line ("-3,50", "1.234,56"), unsigned, in cents.
+std::int64_t lineAmount(const std::string& line) {
+    std::int64_t cents = 0;
+    for (auto c = line.begin() + static_cast<std::ptrdiff_t>(line.find_last_of(' ') + 1); c != line.end();
+         ++c) {
+        if (*c >= '0' && *c <= '9') {
+            cents = cents * 10 + (*c - '0');
+        }
+    }
+    return cents;
+}
+
+// What a fiscal receipt's piece of tape cancels: its items, the parts of items and the receipt.
+std::int64_t cancelledOnPaper(const std::string& text) {
+    std::int64_t cents = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* label : {"cancelamento item ", "cancelamento parcial item ", "TOTAL CANCELADO R$"}) {
+            if (line.starts_with(label)) {
+                cents += lineAmount(line);
+            }
+        }
+    }
+    return cents;
+}
+
+// The COOs whose pieces of tape move the fiscal figures in this call: the fiscal receipt open
+// before or after it, and the cancellation of a closed receipt it issued.
+std::vector<std::int64_t> fiscalCoos(const DeviceState& before, const DeviceState& now) {
+    std::vector<std::int64_t> coos;
+    for (const auto* state : {&before, &now}) {
+        if (state->receipt) {
+            coos.push_back(state->receipt->coo);
+        }
+    }
+    if (now.counters.cfc > before.counters.cfc && !before.receipt) {
+        coos.push_back(now.counters.coo);
+    }
+    return coos;
+}
+
 }  // namespace
 
 std::vector<std::string> FiguresAudit::observe() {
@@ -101,6 +143,7 @@ std::vector<std::string> FiguresAudit::observe() {
         if (now.day.open) {
             const bool fresh = now.day.totals.grossCents == 0 && !now.receipt;
             day_ = Day{now.day.openedAt, now.counters.grandTotalCents - now.day.totals.grossCents, fresh, {}};
+            tapeCancelled_ = fresh ? std::optional<std::int64_t>(0) : std::nullopt;
         }
         if (Store* store = device.store()) {
             const auto entries = store->journalAfter(0);
@@ -124,6 +167,7 @@ void FiguresAudit::followTransitions(const DeviceState& before, const DeviceStat
             broken("a day opened with gross sales of " + money(now.day.totals.grossCents));
         }
         day_ = Day{now.day.openedAt, now.counters.grandTotalCents, true, {}};
+        tapeCancelled_ = 0;
     }
     if (!day_) {
         return;
@@ -214,9 +258,13 @@ void FiguresAudit::checkPaper(const DeviceState& before, const DeviceState& now)
     std::string printed;
     std::string zText;
     std::string xText;
+    const auto fiscal = fiscalCoos(before, now);
     for (const JournalEntry& entry : store->journalAfter(journalSeen_)) {
         printed += entry.text;
         journalSeen_ = entry.id;
+        if (tapeCancelled_ && std::find(fiscal.begin(), fiscal.end(), entry.coo) != fiscal.end()) {
+            *tapeCancelled_ += cancelledOnPaper(entry.text);
+        }
         if (entry.coo == now.counters.coo) {
             (now.counters.crz > before.counters.crz ? zText : xText) += entry.text;
         }
@@ -235,6 +283,18 @@ void FiguresAudit::checkPaper(const DeviceState& before, const DeviceState& now)
     }
     if (now.counters.crz > before.counters.crz) {
         checkReduction(before, now, zText);
+    } else {
+        checkTapeCancellations(now);
+    }
+    if (!now.day.open) {
+        tapeCancelled_.reset();
+    }
+}
+
+void FiguresAudit::checkTapeCancellations(const DeviceState& now) {
+    if (tapeCancelled_ && now.day.open && *tapeCancelled_ != now.day.totals.cancelledCents) {
+        broken("the tape's cancellations add up to " + money(*tapeCancelled_) + ", the day's are " +
+               money(now.day.totals.cancelledCents));
     }
 }
 
@@ -256,6 +316,10 @@ void FiguresAudit::checkReduction(const DeviceState& before, const DeviceState& 
     if (records.size() == 2 && (movementDay(records.front()) >= movementDay(record) ||
                                 records.front().reducedAt > record.reducedAt)) {
         broken("two reductions on one date: " + report::fiscalMemoryLine(record));
+    }
+    if (tapeCancelled_ && *tapeCancelled_ != record.cancelledCents) {
+        broken("the tape's cancellations add up to " + money(*tapeCancelled_) + ", the Z's are " +
+               money(record.cancelledCents));
     }
     for (const auto& line : figureLines(day, now.counters.grandTotalCents)) {
         if (zText.find(line + "\n") == std::string::npos) {

@@ -1,5 +1,6 @@
 // The fiscal figures as an auditor checks them, after every call: the day's totals against the
-// receipts that stand, the tax rates, the GT, the query answers, the tape and the fiscal memory.
+// receipts that stand, the tax rates, the GT, the query answers, the tape (its cancellations
+// included) and the fiscal memory.
 // Used by the tests and by the fuzz target; it reads the printer of this process.
 #pragma once
 
@@ -37,12 +38,16 @@ class FiguresAudit {
     void checkAnswers(const DeviceState& now);
     void checkPaper(const DeviceState& before, const DeviceState& now);
     void checkReduction(const DeviceState& before, const DeviceState& now, const std::string& zText);
+    void checkTapeCancellations(const DeviceState& now);
     void broken(std::string what) { failures_.push_back(std::move(what)); }
 
     std::optional<DeviceState> previous_;
     std::optional<Day> day_;
     std::int64_t journalSeen_ = 0;  // id of the last journal entry compared with the tape
     off_t tapeSeen_ = 0;
+    // What the fiscal receipts' cancellation lines printed since the day opened; unknown when the
+    // audit began in a day that had already moved.
+    std::optional<std::int64_t> tapeCancelled_;
     std::vector<std::string> failures_;
 };
 

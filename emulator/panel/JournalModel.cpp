@@ -15,6 +15,10 @@ namespace {
 // As wide as six digits in the fonts lists use, so the day opening's row lines up with the others.
 constexpr char16_t kFigureSpace = u'\u2007';
 
+QString cooText(std::int64_t coo) {
+    return QString::fromStdString(zavro::emu::zeroPadded(coo, 6));
+}
+
 }  // namespace
 
 void JournalModel::setReader(zavro::emu::JournalReader* reader) {
@@ -136,9 +140,18 @@ QString JournalModel::rowText(const JournalDocument& document) {
     QString text = QStringLiteral("COO %1  %2  %3")
                        .arg(coo, QString::fromStdString(zavro::emu::formatCalendarDay(document.movementDate)),
                             kindName(document.kind));
+    if (document.refersToCoo != 0) {
+        text += QStringLiteral(" do COO ") + cooText(document.refersToCoo);
+    }
+    if (document.cancelledWhileOpen) {
+        return text + QStringLiteral("  cancelado antes de fechar");
+    }
     if (document.totalCents != 0) {
         text +=
             QStringLiteral("  R$ ") + QString::fromStdString(zavro::emu::formatMoney(document.totalCents));
+    }
+    if (document.cancelledByCoo != 0) {
+        text += QStringLiteral("  cancelado pelo COO ") + cooText(document.cancelledByCoo);
     }
     return text;
 }

@@ -36,8 +36,9 @@ class JournalModel : public QAbstractListModel {
 
     // A kind's name as people say it ("Cupom fiscal", "Redução Z").
     static QString kindName(zavro::emu::IssuedKind kind);
-    // A row as the list shows it: COO (blank for the day opening), movement date, kind and the
-    // total of a document that has one.
+    // A row as the list shows it: COO (blank for the day opening), movement date, kind (a
+    // cancellation with the COO it cancels) and the total of a document that has one; a cancelled
+    // document says so, and by which COO when it was cancelled after its close.
     static QString rowText(const zavro::emu::JournalDocument& document);
 
     int rowCount(const QModelIndex& parent = {}) const override;

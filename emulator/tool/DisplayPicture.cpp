@@ -9,10 +9,10 @@ std::string drawDisplay(const CustomerDisplay& display) {
         picture += "|" + display.text(row) + "|\n";
     }
     picture += rule;
-    picture += display.on() ? "cursor row " + std::to_string(display.row()) + " column " +
-                                  std::to_string(display.column()) + ", brightness " +
+    picture += display.on() ? "cursor na linha " + std::to_string(display.row()) + ", coluna " +
+                                  std::to_string(display.column()) + "; brilho " +
                                   std::to_string(display.brightness()) + "\n"
-                            : "switched off\n";
+                            : "desligado\n";
     return picture;
 }
 

@@ -59,10 +59,10 @@ int write(const std::string& file, const std::string& bytes) {
     out << bytes;
     out.close();
     if (!out) {
-        std::cerr << "zavro-emu: cannot write " << file << "\n";
+        std::cerr << "zavro-emu: não foi possível gravar " << file << "\n";
         return kFailed;
     }
-    std::cout << "legal file written: " << file << "\n";
+    std::cout << "arquivo legal gravado: " << file << "\n";
     return kOk;
 }
 
@@ -75,7 +75,7 @@ int exportLegal(const std::vector<std::string>& args) {
     }
     const bool range = request->span.by == RowSpan::By::Dates;
     if (range && request->span.to < request->span.from) {
-        std::cerr << "zavro-emu: the range ends before it starts: no file written\n";
+        std::cerr << "zavro-emu: o período termina antes de começar: nenhum arquivo gravado\n";
         return kFailed;
     }
     std::string error;
@@ -91,7 +91,7 @@ int exportLegal(const std::vector<std::string>& args) {
         return kFailed;
     }
     if (range && rows->empty()) {
-        std::cerr << "zavro-emu: nothing in that range: no file written\n";
+        std::cerr << "zavro-emu: nada nesse período: nenhum arquivo gravado\n";
         return kFailed;
     }
     return write(request->file, legal::legalFile(*rows, {range ? legal::kByDates : legal::kWholeMemory}));

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "DayOutlook.h"
 #include "model/DecimalText.h"
 #include "model/OpenDocument.h"
+#include "model/PrinterClock.h"
+#include "runtime/device/ClockSetting.h"
 #include "runtime/device/FiscalWord.h"
 #include "runtime/device/HexDigits.h"
 #include "runtime/paper/TapeLayout.h"
@@ -14,44 +17,66 @@ namespace {
 
 std::string_view documentName(OpenDocument document) {
     const OpenDocumentNames* names = findOpenDocument(static_cast<std::int64_t>(document));
-    return names != nullptr ? names->words : "unknown";
+    return names != nullptr ? names->words : "desconhecido";
 }
 
 std::string yesNo(bool value) {
-    return value ? "yes" : "no";
+    return value ? "sim" : "não";
 }
 
-}  // namespace
-
-std::string describeState(const DeviceState& state) {
+std::string printerLines(const DeviceState& state) {
     const PrinterCondition& p = state.printer;
-    std::string out;
-    out += "printer word " + hex4(p.word()) + "  fiscal word " + hex4(fiscalWord(state, false)) + "\n";
-    out += "  offline: " + yesNo(p.offline) + "  print error: " + yesNo(p.printError) +
-           "  cover open: " + yesNo(p.coverOpen) + "  drawer open: " + yesNo(p.drawerOpen) + "\n";
-    out += "  paper out: " + yesNo(p.paperOut) + "  paper low: " + yesNo(p.paperLow) +
-           "  link broken: " + yesNo(p.linkBroken) + "\n";
-    out += "fiscal day: " +
-           std::string(state.day.open ? "open since " + formatDateTime(state.day.openedAt) : "closed") + "\n";
-    out += "open document: " + std::string(documentName(state.document)) + "\n";
+    return "palavra da impressora " + hex4(p.word()) + "  palavra fiscal " + hex4(fiscalWord(state, false)) +
+           "\n  off-line: " + yesNo(p.offline) + "  erro de impressão: " + yesNo(p.printError) +
+           "  tampa aberta: " + yesNo(p.coverOpen) + "  gaveta aberta: " + yesNo(p.drawerOpen) +
+           "\n  sem papel: " + yesNo(p.paperOut) + "  pouco papel: " + yesNo(p.paperLow) +
+           "  cabo desligado: " + yesNo(p.linkBroken) + "\n";
+}
+
+// The clock, the day and whether only its Z may be issued now, and when the next day may open.
+std::string dayLines(const DeviceState& state, std::time_t printerNow) {
+    std::string out = "relógio da impressora: " + clockText(printerNow) + "\n";
+    out += "dia fiscal: " +
+           (state.day.open ? "aberto desde " + formatDateTime(state.day.openedAt) : std::string("fechado")) +
+           "\n";
+    const bool pending = reductionPending(state, printerNow);
+    out += "redução Z pendente: " +
+           (pending ? "sim (o relógio já passou do dia " + formatCalendarDay(movementDay(state.day)) + ")"
+                    : std::string("não")) +
+           "\n";
+    return out + "próximo dia fiscal: " + dayOutlook(state, printerNow) + "\n";
+}
+
+std::string documentLines(const DeviceState& state) {
+    std::string out = "documento aberto: " + std::string(documentName(state.document)) + "\n";
     if (state.receipt) {
-        out += "  items: " + std::to_string(state.receipt->items.size()) +
+        out += "  itens: " + std::to_string(state.receipt->items.size()) +
                "  total: " + formatMoney(state.receipt->totalCents()) +
-               "  paid: " + formatMoney(state.receipt->paidCents()) + "\n";
+               "  pago: " + formatMoney(state.receipt->paidCents()) + "\n";
     }
+    return out;
+}
+
+std::string figureLines(const DeviceState& state) {
     const DayTotals& totals = state.day.totals;
-    out += "day: gross " + formatMoney(totals.grossCents) + "  cancelled " +
-           formatMoney(totals.cancelledCents) + "  discounts " + formatMoney(totals.discountCents) +
-           "  surcharges " + formatMoney(totals.surchargeCents) + "  change " +
-           formatMoney(totals.changeCents) + "\n";
-    out += "counters:";
+    std::string out = "dia: bruto " + formatMoney(totals.grossCents) + "  cancelado " +
+                      formatMoney(totals.cancelledCents) + "  descontos " +
+                      formatMoney(totals.discountCents) + "  acréscimos " +
+                      formatMoney(totals.surchargeCents) + "  líquido " + formatMoney(totals.netCents()) +
+                      "  troco " + formatMoney(totals.changeCents) + "\n";
+    out += "contadores:";
     for (const auto& field : counterFields()) {
         out += std::string(" ") + field.name + "=" +
                (std::string(field.name) == "GT" ? formatMoney(state.counters.*field.member)
                                                 : zeroPadded(state.counters.*field.member, 6));
     }
-    out += "\nfiscal memory records: " + std::to_string(state.fiscalMemoryRecords) + "\n";
-    return out;
+    return out + "\nregistros da memória fiscal: " + std::to_string(state.fiscalMemoryRecords) + "\n";
+}
+
+}  // namespace
+
+std::string describeState(const DeviceState& state, std::time_t printerNow) {
+    return printerLines(state) + dayLines(state, printerNow) + documentLines(state) + figureLines(state);
 }
 
 }  // namespace zavro::emu::tool

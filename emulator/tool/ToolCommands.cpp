@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DayOutlook.h"
 #include "DisplayPicture.h"
 #include "LegalExport.h"
 #include "StateReport.h"
@@ -87,28 +88,35 @@ int showFile(const char* fileName, const char* emptyMessage) {
     return kOk;
 }
 
-// A setter says in one line what it changed, or that it could not.
-int confirm(bool changed, const char* what, const std::string& value) {
+// A setter says in one line what it changed ("papel: pouco papel"), or that it could not.
+int confirm(bool changed, const std::string& what) {
     if (!changed) {
-        std::cerr << "zavro-emu: the printer's store refused the change\n";
+        std::cerr << "zavro-emu: a memória da impressora recusou a mudança\n";
         return kFailed;
     }
-    std::cout << what << ": " << value << "\n";
+    std::cout << what << "\n";
     return kOk;
 }
 
-// "on"/"off" style arguments; the first word of each pair sets the flag.
-int setFlag(const std::vector<std::string>& args, const char* name, const char* on, const char* off,
+// An argument of a setter and what the printer then is, in words.
+struct FlagWord {
+    const char* argument;
+    const char* said;
+};
+
+// "on"/"off" style arguments; the first word of the pair sets the flag.
+int setFlag(const std::vector<std::string>& args, FlagWord on, FlagWord off,
             void (*apply)(PrinterCondition&, bool)) {
-    if (args.size() != 1 || (args[0] != on && args[0] != off)) {
+    if (args.size() != 1 || (args[0] != on.argument && args[0] != off.argument)) {
         return kUsage;
     }
     auto panel = openPanel();
     if (!panel) {
         return kFailed;
     }
-    const bool value = args[0] == on;
-    return confirm(panel->changePrinter([&](PrinterCondition& p) { apply(p, value); }), name, args[0]);
+    const bool value = args[0] == on.argument;
+    return confirm(panel->changePrinter([&](PrinterCondition& p) { apply(p, value); }),
+                   value ? on.said : off.said);
 }
 
 int showState(const std::vector<std::string>& args) {
@@ -121,16 +129,22 @@ int showState(const std::vector<std::string>& args) {
         return kFailed;
     }
     if (!panel->state(state)) {
-        std::cerr << "zavro-emu: the printer's state cannot be read from " << panel->folder().string()
+        std::cerr << "zavro-emu: não foi possível ler o estado da impressora em " << panel->folder().string()
                   << "\n";
         return kFailed;
     }
-    std::cout << "folder: " << panel->folder().string() << "\n" << describeState(state);
+    std::cout << "pasta: " << panel->folder().string() << "\n"
+              << describeState(state, printerTime(std::time(nullptr), state.settings));
     return kOk;
 }
 
 int paper(const std::vector<std::string>& args) {
-    if (args.size() != 1 || (args[0] != "out" && args[0] != "low" && args[0] != "ok")) {
+    static constexpr FlagWord kLevels[] = {
+        {"out", "papel: sem papel"}, {"low", "papel: pouco papel"}, {"ok", "papel: normal"}};
+    const auto level = std::find_if(std::begin(kLevels), std::end(kLevels), [&](const FlagWord& word) {
+        return args.size() == 1 && args[0] == word.argument;
+    });
+    if (level == std::end(kLevels)) {
         return kUsage;
     }
     auto panel = openPanel();
@@ -141,27 +155,32 @@ int paper(const std::vector<std::string>& args) {
         p.paperOut = args[0] == "out";
         p.paperLow = args[0] == "low";
     });
-    return confirm(changed, "paper", args[0]);
+    return confirm(changed, level->said);
 }
 
 int cover(const std::vector<std::string>& args) {
-    return setFlag(args, "cover", "open", "closed", [](PrinterCondition& p, bool v) { p.coverOpen = v; });
+    return setFlag(args, {"open", "tampa: aberta"}, {"closed", "tampa: fechada"},
+                   [](PrinterCondition& p, bool v) { p.coverOpen = v; });
 }
 
 int drawer(const std::vector<std::string>& args) {
-    return setFlag(args, "drawer", "open", "closed", [](PrinterCondition& p, bool v) { p.drawerOpen = v; });
+    return setFlag(args, {"open", "gaveta: aberta"}, {"closed", "gaveta: fechada"},
+                   [](PrinterCondition& p, bool v) { p.drawerOpen = v; });
 }
 
 int offline(const std::vector<std::string>& args) {
-    return setFlag(args, "offline", "on", "off", [](PrinterCondition& p, bool v) { p.offline = v; });
+    return setFlag(args, {"on", "impressora: off-line"}, {"off", "impressora: on-line"},
+                   [](PrinterCondition& p, bool v) { p.offline = v; });
 }
 
 int printError(const std::vector<std::string>& args) {
-    return setFlag(args, "print-error", "on", "off", [](PrinterCondition& p, bool v) { p.printError = v; });
+    return setFlag(args, {"on", "erro de impressão: sim"}, {"off", "erro de impressão: não"},
+                   [](PrinterCondition& p, bool v) { p.printError = v; });
 }
 
 int link(const std::vector<std::string>& args) {
-    return setFlag(args, "link", "broken", "ok", [](PrinterCondition& p, bool v) { p.linkBroken = v; });
+    return setFlag(args, {"broken", "cabo: desligado"}, {"ok", "cabo: ligado"},
+                   [](PrinterCondition& p, bool v) { p.linkBroken = v; });
 }
 
 // Prints the tape; with --follow keeps printing what the printer adds, like tail -f.
@@ -171,7 +190,7 @@ int tape(const std::vector<std::string>& args) {
         return kUsage;
     }
     if (!follow) {
-        return showFile(kTapeFileName, "(the tape is empty: nothing printed yet)");
+        return showFile(kTapeFileName, "(a bobina está vazia: nada impresso ainda)");
     }
     const auto folder = readableFolder();
     if (!folder) {
@@ -229,14 +248,14 @@ int files(const std::vector<std::string>& args) {
                              std::to_string(it->file_size(error)) + " bytes");
         } else if (std::filesystem::is_symlink(status)) {
             listed.push_back(safeForTerminal(std::filesystem::relative(it->path(), root).string()) +
-                             "  (link, not followed)");
+                             "  (link, não seguido)");
         }
     }
     std::sort(listed.begin(), listed.end());
     for (const auto& line : listed) {
         std::cout << line << "\n";
     }
-    std::cout << (listed.empty() ? "(no files yet in " : "(in ") << root.string() << ")\n";
+    std::cout << (listed.empty() ? "(ainda nenhum arquivo em " : "(em ") << root.string() << ")\n";
     return kOk;
 }
 
@@ -287,7 +306,8 @@ int journal(const std::vector<std::string>& args) {
     }
     const auto documents = reader->printed(coo ? std::optional<std::int64_t>(*coo) : std::nullopt);
     if (documents.empty()) {
-        std::cout << (coo ? "(no journal entry for that COO)" : "(the journal is empty: nothing printed yet)")
+        std::cout << (coo ? "(nenhum documento com esse COO na fita-detalhe)"
+                          : "(a fita-detalhe está vazia: nada impresso ainda)")
                   << "\n";
         return kOk;
     }
@@ -303,13 +323,13 @@ int slips(const std::vector<std::string>& args) {
         return kUsage;
     }
     return showFile(kSlipFileName,
-                    "(the slip station is empty: no cheque, endorsement or authentication yet)");
+                    "(a estação de cheque está vazia: nenhum cheque, verso ou autenticação ainda)");
 }
 
 int reset(const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0] != "--factory") {
-        std::cerr << "zavro-emu: reset erases counters, GT, fiscal memory and journal; "
-                     "confirm with: zavro-emu reset --factory\n";
+        std::cerr << "zavro-emu: o reset apaga contadores, GT, memória fiscal e fita-detalhe; "
+                     "confirme com: zavro-emu reset --factory\n";
         return kUsage;
     }
     auto panel = openPanel(Look::ExistingOnly);
@@ -317,47 +337,82 @@ int reset(const std::vector<std::string>& args) {
         return kFailed;
     }
     if (const ResetOutcome outcome = panel->factoryReset(); outcome != ResetOutcome::Done) {
-        std::cerr << "zavro-emu: reset refused: " << resetRefusal(outcome) << "\n";
+        std::cerr << "zavro-emu: reset recusado: " << resetRefusal(outcome) << "\n";
         return kFailed;
     }
-    std::cout << "the printer is back to its factory state\n";
+    std::cout << "a impressora voltou ao estado de fábrica\n";
     return kOk;
 }
 
-// The printer's own clock: shown, set, or following the host's again.
+// "2026-12-18 14:03:07 (o do computador +3600 s)": the printer's time and how far it stands
+// from the host's.
+std::string clockLine(std::time_t hostNow, const Settings& settings) {
+    const auto offset = settings.clockOffsetSeconds;
+    return clockText(printerTime(hostNow, settings)) +
+           (offset == 0
+                ? " (o do computador)"
+                : " (o do computador " + std::string(offset > 0 ? "+" : "") + std::to_string(offset) + " s)");
+}
+
+// The time a change of the clock asks for: a given one, the next day's morning, or the host's.
+struct ClockRequest {
+    bool show = false;
+    bool nextDay = false;
+    std::optional<std::time_t> to;  // nothing: the host's time (or, with nextDay, computed later)
+};
+
+std::optional<ClockRequest> clockRequestOf(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return ClockRequest{.show = true, .nextDay = false, .to = std::nullopt};
+    }
+    if (args.size() == 1 && (args[0] == "host" || args[0] == "next-day")) {
+        return ClockRequest{.show = false, .nextDay = args[0] == "next-day", .to = std::nullopt};
+    }
+    if (args.size() == 2 && args[0] == "set") {
+        if (const auto to = parseClockText(args[1])) {
+            return ClockRequest{.show = false, .nextDay = false, .to = to};
+        }
+    }
+    return std::nullopt;
+}
+
+// The printer's own clock: shown, set, moved to the next day's morning, or following the host's
+// again. A change says what it did and when the next fiscal day may open.
 int clock(const std::vector<std::string>& args) {
-    const bool show = args.empty();
-    const bool host = args.size() == 1 && args[0] == "host";
-    const auto to = args.size() == 2 && args[0] == "set" ? parseClockText(args[1]) : std::nullopt;
-    if (!show && !host && !to) {
+    auto request = clockRequestOf(args);
+    if (!request) {
         return kUsage;
     }
-    auto panel = openPanel(show ? Look::ExistingOnly : Look::MayCreate);
+    auto panel = openPanel(request->show ? Look::ExistingOnly : Look::MayCreate);
     DeviceState state;
     if (!panel || !panel->state(state)) {
         return kFailed;
     }
     const std::time_t hostNow = std::time(nullptr);
-    if (!show) {
-        if (const ClockOutcome outcome = setPrinterClock(*panel, to, hostNow);
+    if (request->show) {
+        std::cout << "relógio da impressora: " << clockLine(hostNow, state.settings) << "\n";
+    } else {
+        const std::time_t was = printerTime(hostNow, state.settings);
+        if (request->nextDay) {
+            request->to = nextDayMorning(was);
+        }
+        if (const ClockOutcome outcome = setPrinterClock(*panel, request->to, hostNow);
             outcome != ClockOutcome::Done) {
-            std::cerr << "zavro-emu: clock not set: " << clockRefusal(outcome) << "\n";
+            std::cerr << "zavro-emu: relógio não acertado: " << clockRefusal(outcome) << "\n";
             return kFailed;
         }
         panel->state(state);
+        std::cout << "relógio da impressora acertado de " << clockText(was) << " para "
+                  << clockLine(hostNow, state.settings) << "\n";
     }
-    const auto offset = state.settings.clockOffsetSeconds;
-    std::cout << "printer clock: " << clockText(printerTime(hostNow, state.settings))
-              << (offset == 0
-                      ? " (the host's)"
-                      : " (the host's " + std::string(offset > 0 ? "+" : "") + std::to_string(offset) + " s)")
-              << "\n";
+    std::cout << "próximo dia fiscal: " << dayOutlook(state, printerTime(hostNow, state.settings)) << "\n";
     return kOk;
 }
 
 constexpr std::array kCommands{
     ToolCommand{"state", "state",
-                "o estado decodificado: palavras, sinalizadores, dia, documento, totais, contadores",
+                "o estado decodificado: palavras, sinalizadores, relógio, dia e redução Z pendente, "
+                "documento, totais, contadores",
                 showState},
     ToolCommand{"paper", "paper out|low|ok", "tira o papel, deixa pouco papel ou o repõe", paper},
     ToolCommand{"cover", "cover open|closed", "abre ou fecha a tampa", cover},
@@ -371,14 +426,16 @@ constexpr std::array kCommands{
     ToolCommand{"display", "display", "o display do cliente, 2 x 20, com o cursor", display},
     ToolCommand{"files", "files", "os arquivos gravados em files/, com seus tamanhos", files},
     ToolCommand{"journal", "journal [COO]", "a fita-detalhe, inteira ou de um COO", journal},
-    ToolCommand{"export", "export --legal FILE [--from YYYY-MM-DD --to YYYY-MM-DD]",
+    ToolCommand{"export", "export --legal ARQUIVO [--from AAAA-MM-DD --to AAAA-MM-DD]",
                 "grava a memória no leiaute legal (inteira ou de um período) no arquivo indicado",
                 exportLegal},
     ToolCommand{"slips", "slips", "o que a estação de cheque imprimiu: cheques, versos, autenticações",
                 slips},
     ToolCommand{"reset", "reset --factory", "volta a impressora ao estado de fábrica (exige a opção)", reset},
-    ToolCommand{"clock", "clock [set \"YYYY-MM-DD HH:MM:SS\" | host]",
-                "mostra o relógio da impressora, acerta-o ou o faz seguir de novo o do computador", clock},
+    ToolCommand{"clock", "clock [set \"AAAA-MM-DD HH:MM:SS\" | next-day | host]",
+                "mostra o relógio da impressora e quando o próximo dia fiscal pode abrir; acerta-o, "
+                "leva-o às 08:00 do dia seguinte ou o faz seguir de novo o do computador",
+                clock},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Receipt scenarios run call by call through the auditor's identities, then a Z reduction.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,15 @@ const std::vector<Step> kWholeSale = {
     {"pay", [] { return ZAVRO_Fiscal_Pagamento(u"1", u"3000", 2, u"", u""); }},
     {"close", close}};
 
+// Sold 10,00, 2,00 off the item, 1,00 off the subtotal (7,00 due), cancelled before any payment.
+const std::vector<Step> kCancelledWhileOpen = {
+    {"open", open},
+    {"sell", [] { return sell(u"1000", u"Ta"); }},
+    {"item discount", [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"200", 2, 1, 0); }},
+    {"subtotal", subtotal},
+    {"subtotal discount", [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"100", 2, 1, 0); }},
+    {"cancel", ZAVRO_Fiscal_Cancelar_Cupom}};
+
 std::vector<Step> join(std::vector<std::vector<Step>> parts) {
     std::vector<Step> steps;
     for (auto& part : parts) {
@@ -68,11 +78,13 @@ const Scenario kScenarios[] = {
       {"subtotal", subtotal},
       {"pay", [] { return ZAVRO_Fiscal_Pagamento(u"1", u"1000", 2, u"", u""); }},
       {"close", close}}},
-    {"open_receipt_cancelled",
+    {"open_receipt_cancelled", kCancelledWhileOpen},
+    {"open_receipt_with_surcharge_and_partial_cancel_cancelled",
      {{"open", open},
       {"sell", [] { return sell(u"1000", u"Ta"); }},
-      {"item discount", [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"100", 2, 1, 0); }},
-      {"subtotal", subtotal},
+      {"partial cancel", [] { return ZAVRO_Fiscal_Cancelar_Item_Parcial(u"1", u"0250", 3); }},
+      {"sell", [] { return sell(u"400", u"Tb"); }},
+      {"item surcharge", [] { return ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"50", 2, 0, 0); }},
       {"cancel", ZAVRO_Fiscal_Cancelar_Cupom}}},
     {"closed_receipt_cancelled",
      {{"open", open},
@@ -149,7 +161,10 @@ class AuditedFiguresTest : public InterfaceTest {};
 
 TEST_F(AuditedFiguresTest, CancelledReceiptAddsToCancelledAndKeepsItsDiscount) {
     openPortAndDay();
-    for (const Step& s : kScenarios[2].steps) {
+    const auto& scenario = *std::find_if(std::begin(kScenarios), std::end(kScenarios), [](const Scenario& s) {
+        return std::string(s.name) == "closed_receipt_cancelled";
+    });
+    for (const Step& s : scenario.steps) {
         s.call();
     }
     ASSERT_EQ(reduce(), 0);
@@ -159,6 +174,30 @@ TEST_F(AuditedFiguresTest, CancelledReceiptAddsToCancelledAndKeepsItsDiscount) {
                                "ACRE:00000000000000 VL:00000000000000"),
               std::string::npos)
         << line.text();
+}
+
+// The tape, the day's cancellations and the Z name one amount: what the items put in gross sales.
+// The receipt's adjustments never entered the day, so they neither print nor count.
+TEST_F(AuditedFiguresTest, ReceiptCancelledWhileOpenPrintsWhatTheDayCounts) {
+    openPortAndDay();
+    for (const Step& s : kCancelledWhileOpen) {
+        ASSERT_EQ(s.call(), 0) << s.what;
+    }
+    const std::string tape = readFile("tape.txt");
+    const auto cancelled = tape.find("CUPOM FISCAL CANCELADO");
+    ASSERT_NE(cancelled, std::string::npos) << tape;
+    const auto total = tape.find("TOTAL CANCELADO R$", cancelled);
+    ASSERT_NE(total, std::string::npos) << tape.substr(cancelled);
+    const std::string line = tape.substr(total, tape.find('\n', total) - total);
+    EXPECT_TRUE(line.ends_with(" 10,00")) << line;
+    EXPECT_EQ(query(ZAVRO_Obter_Total_Cancelado, 14), "00000000001000");
+    ASSERT_EQ(reduce(), 0);
+    Buffer record(200);
+    ASSERT_EQ(ZAVRO_Obter_Dados_Ultima_RZ(record.data()), 0);
+    EXPECT_NE(record.text().find("VB:00000000001000 CANC:00000000001000 DESC:00000000000000 "
+                                 "ACRE:00000000000000 VL:00000000000000"),
+              std::string::npos)
+        << record.text();
 }
 
 TEST_F(AuditedFiguresTest, SubtotalDiscountIsSpreadOverTheRates) {

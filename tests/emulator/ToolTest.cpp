@@ -83,7 +83,7 @@ TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {
                              "export --legal x.txt"}) {
         const ToolRun shown = runTool(folderVariable(mistyped), look);
         EXPECT_EQ(shown.exitCode, 1) << look;
-        EXPECT_NE(shown.output.find("does not exist"), std::string::npos) << look << ": " << shown.output;
+        EXPECT_NE(shown.output.find("não existe"), std::string::npos) << look << ": " << shown.output;
     }
     EXPECT_FALSE(fs::exists(mistyped));
 }
@@ -102,7 +102,7 @@ TEST_F(ToolTest, ExportWritesTheLegalFileTheLibraryWrites) {
     fs::remove(folder_.path() / "range.txt");
     const ToolRun nothing = run(range + " --from 2001-01-01 --to 2001-01-31");
     EXPECT_EQ(nothing.exitCode, 1);
-    EXPECT_NE(nothing.output.find("nothing in that range"), std::string::npos) << nothing.output;
+    EXPECT_NE(nothing.output.find("nada nesse período"), std::string::npos) << nothing.output;
     EXPECT_EQ(run(range + " --from 2025-12-17 --to 2025-12-16").exitCode, 1);
     EXPECT_EQ(run(range + " --from 16/12/2025 --to 2025-12-16").exitCode, 2);
     EXPECT_FALSE(fs::exists(folder_.path() / "range.txt"));
@@ -114,7 +114,7 @@ TEST_F(ToolTest, AFolderThatIsAFileIsNamedAsSuch) {
     for (const char* look : {"state", "tape", "files", "paper out"}) {
         const ToolRun shown = runTool(folderVariable(file), look);
         EXPECT_EQ(shown.exitCode, 1) << look;
-        EXPECT_NE(shown.output.find("is a file, not a folder"), std::string::npos)
+        EXPECT_NE(shown.output.find("é um arquivo, não uma pasta"), std::string::npos)
             << look << ": " << shown.output;
     }
 }
@@ -122,7 +122,7 @@ TEST_F(ToolTest, AFolderThatIsAFileIsNamedAsSuch) {
 TEST_F(ToolTest, NoHomeAtAllIsAClearErrorNotTheWorkingFolder) {
     const ToolRun shown = runTool("-u HOME -u XDG_STATE_HOME -u ZAVRO_EMU_DIR", "paper out");
     EXPECT_EQ(shown.exitCode, 1);
-    EXPECT_NE(shown.output.find("set ZAVRO_EMU_DIR, XDG_STATE_HOME or HOME"), std::string::npos)
+    EXPECT_NE(shown.output.find("defina ZAVRO_EMU_DIR, XDG_STATE_HOME ou HOME"), std::string::npos)
         << shown.output;
 }
 
@@ -135,12 +135,13 @@ TEST_F(ToolTest, UnreadableStoreIsExplained) {
 }
 
 TEST_F(ToolTest, SettersConfirmAndEmptyStationsSaySo) {
-    EXPECT_EQ(run("paper low").output, "paper: low\n");
-    EXPECT_EQ(run("cover open").output, "cover: open\n");
-    EXPECT_EQ(run("tape").output, "(the tape is empty: nothing printed yet)\n");
-    EXPECT_EQ(run("journal").output, "(the journal is empty: nothing printed yet)\n");
-    EXPECT_NE(run("slips").output.find("slip station is empty"), std::string::npos);
-    EXPECT_NE(run("files").output.find("(no files yet in "), std::string::npos);
+    EXPECT_EQ(run("paper low").output, "papel: pouco papel\n");
+    EXPECT_EQ(run("cover open").output, "tampa: aberta\n");
+    EXPECT_EQ(run("link broken").output, "cabo: desligado\n");
+    EXPECT_EQ(run("tape").output, "(a bobina está vazia: nada impresso ainda)\n");
+    EXPECT_EQ(run("journal").output, "(a fita-detalhe está vazia: nada impresso ainda)\n");
+    EXPECT_NE(run("slips").output.find("estação de cheque está vazia"), std::string::npos);
+    EXPECT_NE(run("files").output.find("(ainda nenhum arquivo em "), std::string::npos);
 }
 
 // The journal document by document, each under its kind as the store keeps it.
@@ -152,7 +153,7 @@ TEST_F(ToolTest, JournalShowsEachDocumentUnderItsKind) {
     ASSERT_NE(receipt, std::string::npos) << whole;
     EXPECT_NE(whole.find("Produto XYZ", receipt), std::string::npos);
     EXPECT_EQ(run("journal 1").output, whole.substr(receipt));
-    EXPECT_EQ(run("journal 2").output, "(no journal entry for that COO)\n");
+    EXPECT_EQ(run("journal 2").output, "(nenhum documento com esse COO na fita-detalhe)\n");
 }
 
 TEST_F(ToolTest, FilesListsWhatThePrinterWrote) {
@@ -167,7 +168,9 @@ TEST_F(ToolTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
     closedReceiptPaidWith(u"1");
     const ToolRun refused = run("reset --factory");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.output.find("holds the printer's port"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("reset recusado: um programa está com a porta da impressora aberta"),
+              std::string::npos)
+        << refused.output;
     EXPECT_EQ(query(ZAVRO_Obter_GT, 18), "000000000000000350");
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
     EXPECT_EQ(run("reset --factory").exitCode, 0);
@@ -176,18 +179,90 @@ TEST_F(ToolTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
 // The printer's own clock, moved by a technician: never under a program that holds the port.
 TEST_F(ToolTest, ClockIsShownSetAndGivenBackToTheHost) {
     openPort();
-    const ToolRun held = run("clock set '2031-05-06 07:08:09'");
-    EXPECT_EQ(held.exitCode, 1);
-    EXPECT_NE(held.output.find("holds the printer's port"), std::string::npos) << held.output;
+    for (const char* change : {"clock set '2031-05-06 07:08:09'", "clock next-day", "clock host"}) {
+        const ToolRun held = run(change);
+        EXPECT_EQ(held.exitCode, 1) << change;
+        EXPECT_NE(held.output.find("relógio não acertado: um programa está com a porta da impressora aberta"),
+                  std::string::npos)
+            << change << ": " << held.output;
+    }
+    EXPECT_NE(run("clock").output.find("(o do computador)\n"), std::string::npos);
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
     const ToolRun set = run("clock set '2031-05-06 07:08:09'");
     EXPECT_EQ(set.exitCode, 0) << set.output;
-    EXPECT_EQ(set.output.substr(0, 31), "printer clock: 2031-05-06 07:08") << set.output;
-    EXPECT_EQ(run("clock").output.substr(0, 31), "printer clock: 2031-05-06 07:08");
+    EXPECT_TRUE(set.output.starts_with("relógio da impressora acertado de ")) << set.output;
+    EXPECT_NE(set.output.find(" para 2031-05-06 07:08"), std::string::npos) << set.output;
+    EXPECT_TRUE(run("clock").output.starts_with("relógio da impressora: 2031-05-06 07:08"));
     EXPECT_EQ(run("clock set '2031-02-30 07:08:09'").exitCode, 2);
     const ToolRun host = run("clock host");
     EXPECT_EQ(host.exitCode, 0);
-    EXPECT_NE(host.output.find("(the host's)"), std::string::npos) << host.output;
+    EXPECT_NE(host.output.find("(o do computador)\n"), std::string::npos) << host.output;
 }
+
+// What the printer holds of its day when its clock is moved, set up by the library in this process
+// (whose clock stands at 16/12/2025 14:03:07).
+class NextDayTest;
+
+struct DayCase {
+    const char* name;
+    void (*prepare)(NextDayTest&);
+    const char* before;   // when the next day may open, at 16/12/2025 20:00
+    const char* after;    // the same after `clock next-day`
+    const char* pending;  // the state's line on the Z after it
+};
+
+class NextDayTest : public ToolTest, public ::testing::WithParamInterface<DayCase> {
+  public:
+    void openDay() { openPortAndDay(); }
+};
+
+// next-day always moves the clock to 08:00 of the next date, and both `clock set` and next-day say
+// when the next fiscal day may open.
+TEST_P(NextDayTest, MovesToTheNextMorningAndSaysWhenTheDayMayOpen) {
+    GetParam().prepare(*this);
+    ZAVRO_Serial_Fechar_Porta();
+    const ToolRun set = run("clock set '2025-12-16 20:00:00'");
+    ASSERT_EQ(set.exitCode, 0) << set.output;
+    EXPECT_NE(set.output.find(std::string("\npróximo dia fiscal: ") + GetParam().before + "\n"),
+              std::string::npos)
+        << set.output;
+    const ToolRun moved = run("clock next-day");
+    ASSERT_EQ(moved.exitCode, 0) << moved.output;
+    EXPECT_NE(moved.output.find(" para 2025-12-17 08:00:00 (o do computador "), std::string::npos)
+        << moved.output;
+    EXPECT_NE(moved.output.find(std::string("\npróximo dia fiscal: ") + GetParam().after + "\n"),
+              std::string::npos)
+        << moved.output;
+    const std::string state = run("state").output;
+    EXPECT_NE(state.find("\nrelógio da impressora: 2025-12-17 08:00"), std::string::npos) << state;
+    EXPECT_NE(state.find(std::string("\nredução Z pendente: ") + GetParam().pending + "\n"),
+              std::string::npos)
+        << state;
+    EXPECT_NE(run("clock next-day").output.find(" para 2025-12-18 08:00:00 "), std::string::npos)
+        << "it moves again from the day it reached";
+}
+
+const DayCase kDayCases[] = {
+    {"no_day_yet", [](NextDayTest&) {},
+     "o dia 16/12/2025 pode ser aberto agora (ZAVRO_RelatorioFiscal_Abrir_Dia)",
+     "o dia 17/12/2025 pode ser aberto agora (ZAVRO_RelatorioFiscal_Abrir_Dia)", "não"},
+    {"day_open", [](NextDayTest& test) { test.openDay(); },
+     "o dia fiscal de 16/12/2025 está aberto; depois da redução Z, o próximo dia pode ser aberto a partir de "
+     "17/12/2025 (zavro-emu clock next-day)",
+     "o dia fiscal de 16/12/2025 está aberto e a sua redução Z está pendente (o relógio já passou da data do "
+     "dia): faça a redução Z e então o dia 17/12/2025 pode ser aberto",
+     "sim (o relógio já passou do dia 16/12/2025)"},
+    {"day_reduced",
+     [](NextDayTest& test) {
+         test.openDay();
+         ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+     },
+     "o dia 16/12/2025 já teve a sua redução Z: o próximo dia pode ser aberto a partir de 17/12/2025 "
+     "(zavro-emu clock next-day)",
+     "o dia 17/12/2025 pode ser aberto agora (ZAVRO_RelatorioFiscal_Abrir_Dia)", "não"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, NextDayTest, ::testing::ValuesIn(kDayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

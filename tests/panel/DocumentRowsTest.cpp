@@ -70,6 +70,36 @@ TEST_F(DocumentRowsTest, ListShowsEachDocumentOnceWithKindCooDateAndTotal) {
     EXPECT_EQ(day.documentEnds.last(), day.lines.size() - 1);
 }
 
+// A cancelled receipt says so: cancelled while open, or by which document after its close; the
+// cancellation names the receipt it cancels.
+TEST_F(DocumentRowsTest, CancelledReceiptsSayHowAndByWhichDocument) {
+    const auto sellOne = [] {
+        ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+        ASSERT_EQ(
+            ZAVRO_Fiscal_Vender_Item(u"78912341234", u"Produto XYZ", u"1000", 3, u"Cx", u"3500", 3, u"Ta", 1),
+            0);
+    };
+    ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    sellOne();
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
+    sellOne();
+    ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Pagamento(u"1", u"500", 2, u"", u""), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Fechar_Cupom(1, 0), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
+    sellOne();  // one that stands, printed after the cancellation
+    openWindow();
+    EXPECT_EQ(listed(),
+              QStringList({
+                  QStringLiteral("COO %1  16/12/2025  Abertura do dia").arg(kNoCoo),
+                  QStringLiteral("COO 000001  16/12/2025  Cupom fiscal  cancelado antes de fechar"),
+                  QStringLiteral("COO 000002  16/12/2025  Cupom fiscal  R$ 3,50  cancelado pelo COO 000003"),
+                  QStringLiteral("COO 000003  16/12/2025  Cancelamento de cupom do COO 000002"),
+                  QStringLiteral("COO 000004  16/12/2025  Cupom fiscal"),
+              }));
+}
+
 TEST_F(DocumentRowsTest, RollCutsOnlyWhereDocumentsEnd) {
     printTwoDays();
     openWindow();

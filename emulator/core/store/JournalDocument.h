@@ -17,6 +17,9 @@ struct JournalDocument {
     std::int64_t movementDate = 0;  // YYYYMMDD
     std::time_t issuedAt = 0;
     std::int64_t totalCents = 0;  // 0 until it closes, and for kinds without a total
+    bool cancelledWhileOpen = false;
+    std::int64_t cancelledByCoo = 0;  // the COO of the document that cancelled it after its close, else 0
+    std::int64_t refersToCoo = 0;     // for a cancellation, the COO of the document it cancels, else 0
     std::int64_t firstEntryId = 0;
     std::int64_t lastEntryId = 0;
 };

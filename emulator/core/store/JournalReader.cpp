@@ -18,12 +18,18 @@ constexpr const char* kEntriesAfter =
 constexpr const char* kEntriesBefore =
     "SELECT id, document_id, coo, printed_at FROM journal WHERE id < ?1 ORDER BY id DESC";
 constexpr const char* kPiecesFrom = "SELECT tape_end, document_id FROM journal WHERE id >= ?1 ORDER BY id";
+// A closed document may be cancelled only while it is the last one printed, so its cancellation,
+// if any, is the next document: one seek by the primary key instead of a scan for `refers_to`.
 constexpr const char* kDocumentRow =
-    "SELECT kind, coo, day, movement_date, issued_at, total_cents FROM documents WHERE id = ?1";
+    "SELECT d.kind, d.coo, d.day, d.movement_date, d.issued_at, d.total_cents, d.cancelled, "
+    "coalesce((SELECT c.coo FROM documents c WHERE c.id = (SELECT min(id) FROM documents WHERE id > d.id) "
+    "AND c.refers_to = d.id AND c.kind IN (?2, ?3)), 0), "
+    "coalesce((SELECT r.coo FROM documents r WHERE r.id = d.refers_to), 0) FROM documents d WHERE d.id = ?1";
 // Every column the reader asks for: a store without them is not one it can read.
 constexpr const char* kColumnsRead =
     "SELECT j.id, j.coo, j.printed_at, j.body, j.tape_end, j.document_id, d.id, d.kind, d.coo, d.day, "
-    "d.movement_date, d.issued_at, d.closed_at, d.total_cents FROM journal j, documents d LIMIT 0";
+    "d.movement_date, d.issued_at, d.closed_at, d.total_cents, d.cancelled, d.refers_to "
+    "FROM journal j, documents d LIMIT 0";
 
 // An entry as the tape sees it: where it ends, and whose it is.
 struct Piece {
@@ -104,6 +110,8 @@ void JournalReader::fillRows(std::vector<JournalDocument>& documents) {
     SqliteStatement row(db_, kDocumentRow);
     for (JournalDocument& document : documents) {
         row.bind(1, document.id);
+        row.bind(2, issuedKindRow(IssuedKind::ReceiptCancellation).stored);
+        row.bind(3, issuedKindRow(IssuedKind::NonFiscalCancellation).stored);
         if (row.step() == SQLITE_ROW) {
             document.kind = issuedKindNamed(row.text(0)).value_or(IssuedKind::Earlier);
             document.coo = row.integer(1);
@@ -111,6 +119,9 @@ void JournalReader::fillRows(std::vector<JournalDocument>& documents) {
             document.movementDate = row.integer(3);
             document.issuedAt = static_cast<std::time_t>(row.integer(4));
             document.totalCents = row.integer(5);
+            document.cancelledWhileOpen = row.integer(6) != 0;
+            document.cancelledByCoo = row.integer(7);
+            document.refersToCoo = row.integer(8);
         } else {
             document.movementDate = calendarDay(document.issuedAt);
         }

@@ -11,13 +11,13 @@ namespace zavro::emu {
 const char* clockRefusal(ClockOutcome outcome) {
     switch (outcome) {
         case ClockOutcome::PortHeld:
-            return "a program holds the printer's port: close it (or the program) first";
+            return "um programa está com a porta da impressora aberta: feche-a (ou feche o programa) antes";
         case ClockOutcome::DocumentOpen:
-            return "a document is open: finish or cancel it first";
+            return "há um documento aberto: termine-o ou cancele-o antes";
         case ClockOutcome::BeforeLastDocument:
-            return "that is before the last document the printer issued";
+            return "essa hora é anterior ao último documento que a impressora emitiu";
         case ClockOutcome::Failed:
-            return "the store refused the change";
+            return "a memória da impressora recusou a mudança";
         case ClockOutcome::Done:
             break;
     }
@@ -59,6 +59,17 @@ ClockOutcome setPrinterClock(ControlPanel& panel, std::optional<std::time_t> to,
         return ClockOutcome::Failed;
     }
     return ClockOutcome::Done;
+}
+
+std::time_t nextDayMorning(std::time_t printerNow) {
+    std::tm when{};
+    localtime_r(&printerNow, &when);
+    when.tm_mday += 1;  // mktime carries the 32nd over into the next month
+    when.tm_hour = 8;
+    when.tm_min = 0;
+    when.tm_sec = 0;
+    when.tm_isdst = -1;
+    return std::mktime(&when);
 }
 
 std::optional<std::time_t> parseClockText(const std::string& text) {

@@ -18,6 +18,10 @@ const char* clockRefusal(ClockOutcome outcome);
 // time `hostNow` kept in the store.
 ClockOutcome setPrinterClock(ControlPanel& panel, std::optional<std::time_t> to, std::time_t hostNow);
 
+// 08:00:00 local time of the date after `printerNow`'s: a time on which a new fiscal day may open,
+// since no Z can have closed a date the clock has not reached.
+std::time_t nextDayMorning(std::time_t printerNow);
+
 // "YYYY-MM-DD HH:MM:SS" in local time; nullopt for anything else, a 31/02 included.
 std::optional<std::time_t> parseClockText(const std::string& text);
 std::string clockText(std::time_t when);

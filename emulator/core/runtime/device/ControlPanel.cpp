@@ -17,7 +17,7 @@ std::unique_ptr<ControlPanel> ControlPanel::open(const std::filesystem::path& fo
     if (!ensureDirectory(folder)) {
         error = folder.empty() ? kNoStateDirectory : folderProblem(folder);
         if (error.empty()) {
-            error = "cannot create the folder " + folder.string();
+            error = "não foi possível criar a pasta " + folder.string();
         }
         return nullptr;
     }
@@ -37,7 +37,7 @@ std::unique_ptr<ControlPanel> ControlPanel::openExisting(const std::filesystem::
     std::error_code ignored;
     const auto file = folder / kStoreFileName;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
-        error = "no printer in " + folder.string() + " yet: " + kStoreFileName + " is missing";
+        error = "ainda não há impressora em " + folder.string() + ": falta o arquivo " + kStoreFileName;
         return nullptr;
     }
     auto store = Store::open(file, error);

@@ -9,11 +9,11 @@ enum class ResetOutcome { Done, PortHeld, DocumentOpen, Failed };
 inline const char* resetRefusal(ResetOutcome outcome) {
     switch (outcome) {
         case ResetOutcome::PortHeld:
-            return "a program holds the printer's port: close it (or the program) first";
+            return "um programa está com a porta da impressora aberta: feche-a (ou feche o programa) antes";
         case ResetOutcome::DocumentOpen:
-            return "a document is open: finish or cancel it first";
+            return "há um documento aberto: termine-o ou cancele-o antes";
         case ResetOutcome::Failed:
-            return "the store refused the reset";
+            return "a memória da impressora recusou a volta ao estado de fábrica";
         case ResetOutcome::Done:
             break;
     }

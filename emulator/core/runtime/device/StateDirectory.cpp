@@ -36,13 +36,13 @@ std::string folderProblem(const std::filesystem::path& folder) {
     std::error_code error;
     const auto status = std::filesystem::status(folder, error);
     if (!std::filesystem::exists(status)) {
-        return folder.string() + " does not exist: there is no printer there";
+        return folder.string() + " não existe: não há impressora nessa pasta";
     }
     if (!std::filesystem::is_directory(status)) {
-        return folder.string() + " is a file, not a folder";
+        return folder.string() + " é um arquivo, não uma pasta";
     }
     if (::access(folder.c_str(), R_OK | X_OK) != 0) {
-        return folder.string() + " is a folder this user cannot read";
+        return folder.string() + " é uma pasta que este usuário não pode ler";
     }
     return {};
 }

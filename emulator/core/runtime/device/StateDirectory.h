@@ -16,9 +16,9 @@ std::filesystem::path stateDirectoryFromEnvironment();
 
 // Why there is no folder, for the user: names the variables to set.
 inline constexpr const char* kNoStateDirectory =
-    "no folder for the printer: set ZAVRO_EMU_DIR, XDG_STATE_HOME or HOME";
+    "nenhuma pasta para a impressora: defina ZAVRO_EMU_DIR, XDG_STATE_HOME ou HOME";
 
-// What is wrong with an existing printer folder for reading it ("… is a file, not a folder"),
+// What is wrong with an existing printer folder for reading it ("… é um arquivo, não uma pasta"),
 // or an empty text when it is a readable folder. Creates nothing.
 std::string folderProblem(const std::filesystem::path& folder);
 

@@ -23,15 +23,25 @@ std::int64_t itemTotal(std::int64_t quantityMilli, std::int64_t priceMilli, bool
     return truncate ? product / 10'000 : (product + 5'000) / 10'000;
 }
 
+// What cancelling an open receipt takes off the day: what its items put in gross sales, less their
+// own cancellations. Its adjustments enter the day only at a close, so they are not in it.
+std::int64_t openReceiptCancelledCents(const Receipt& receipt) {
+    std::int64_t cents = 0;
+    for (const auto& item : receipt.items) {
+        cents += item.grossCents - item.cancelledCents;
+    }
+    return cents;
+}
+
+// The tape prints the very amount the day counts, so its cancellations add up to the Z's.
 CallResult cancelOpenReceipt(Change& change, Receipt& receipt) {
     DeviceState& state = change.write(RowGroup::Device | RowGroup::Documents);
-    for (const auto& item : receipt.items) {
-        change.addToTotal(total::kCancelled, item.grossCents - item.cancelledCents);
-    }
+    const std::int64_t cancelled = openReceiptCancelledCents(receipt);
+    change.addToTotal(total::kCancelled, cancelled);
     change.addToCounter(&Counters::cfc);
     change.cancelledOpenDocument = true;
     change.print(centred("CUPOM FISCAL CANCELADO"));
-    printAmountLine(change, "TOTAL CANCELADO R$", receipt.itemsNetCents());
+    printAmountLine(change, "TOTAL CANCELADO R$", cancelled);
     printDocumentFooter(change);
     state.receipt.reset();
     state.document = OpenDocument::None;
