@@ -48,8 +48,9 @@ QString missingFunctionsMessage(const LoadedLibrary& library) {
 }
 
 QString missingFunctionsSummary(const LoadedLibrary& library) {
-    return QStringLiteral("A biblioteca libInterfaceZavro.so carregada de %1 não tem %2 das %3 funções que o "
-                          "programa chama. Os detalhes listam cada uma.")
+    return QStringLiteral(
+               "A biblioteca libInterfaceZavro.so carregada de %1 não tem %2 das %3 funções que o "
+               "programa chama. Os detalhes listam cada uma.")
         .arg(library.path)
         .arg(library.missingFunctions.size())
         .arg(std::size(kDeclaredFunctions));

@@ -76,15 +76,17 @@ class TitledBox final : public QMessageBox {
         const int wanted = std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom,
                                     screenWidth(*this));
         if (width() < wanted) {
-            setFixedSize(wanted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
+            setFixedSize(wanted,
+                         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
         }
     }
 };
 
 std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text) {
-    auto box = std::make_unique<TitledBox>(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                                           QApplication::activeWindow());
-    box->setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox") : QStringLiteral("MessageBox"));
+    auto box = std::make_unique<TitledBox>(icon, QApplication::applicationDisplayName(), text,
+                                           QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                     : QStringLiteral("MessageBox"));
     // Library data may hold markup-like text ("<AN>"): never render it as rich text.
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -6,7 +6,10 @@
 
 void LayoutReport::font(const QString& part, const QFont& font) {
     const QFontInfo drawn(font);
-    out_ << QStringLiteral("Fonte %1: %2, %3 px\n").arg(part, drawn.family()).arg(drawn.pixelSize()).toStdString();
+    out_ << QStringLiteral("Fonte %1: %2, %3 px\n")
+                .arg(part, drawn.family())
+                .arg(drawn.pixelSize())
+                .toStdString();
     if (drawn.fixedPitch()) {
         fault(QStringLiteral("Fonte de largura fixa %1: %2").arg(part, drawn.family()));
     }

@@ -7,10 +7,12 @@ namespace {
 
 // The classes a platform theme may give a font of their own (QPlatformTheme's font roles).
 constexpr std::array kThemedClasses{
-    "QMenu",        "QMenuBar",  "QMessageBox",  "QLabel",       "QTipLabel",         "QStatusBar",
-    "QPushButton",  "QCheckBox", "QRadioButton", "QToolButton",  "QAbstractItemView", "QListView",
-    "QHeaderView",  "QGroupBox", "QTabBar",      "QComboBox",    "QComboMenuItem",    "QLineEdit",
-    "QDockWidgetTitle", "QMdiSubWindowTitleBar", "QSmallFont",   "QMiniFont",
+    "QMenu",          "QMenuBar",    "QMessageBox",       "QLabel",
+    "QTipLabel",      "QStatusBar",  "QPushButton",       "QCheckBox",
+    "QRadioButton",   "QToolButton", "QAbstractItemView", "QListView",
+    "QHeaderView",    "QGroupBox",   "QTabBar",           "QComboBox",
+    "QComboMenuItem", "QLineEdit",   "QDockWidgetTitle",  "QMdiSubWindowTitleBar",
+    "QSmallFont",     "QMiniFont",
 };
 
 }  // namespace
