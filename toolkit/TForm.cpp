@@ -1,8 +1,8 @@
 #include "TForm.h"
 
 #include <QLayout>
-#include <QShowEvent>
-#include <QWindow>
+
+#include "FramePlacement.h"
 
 QFont formFont() {
     QFont font;
@@ -32,17 +32,7 @@ TForm::TForm(const QString& componentName, const QString& caption, int clientWid
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of menu bar plus client area and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Left 0, top 0 is the place of the whole window, frame included.
     move(0, 0);
-}
-
-// Left 0, top 0 is the place of the whole window, frame included. Given as the frame's position
-// just before the window is mapped, a window manager puts the frame there (north-west gravity),
-// its title bar on the screen; otherwise it takes the place for the client area's and the frame
-// stands above the screen.
-void TForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (QWindow* window = windowHandle(); window != nullptr && !event->spontaneous()) {
-        window->setGeometry(geometry());  // as the widget is laid out, so showing it moves nothing
-        window->setFramePosition(QPoint(0, 0));
-    }
+    placeFrame(*this, [](const QMargins&) { return QRect(QPoint(0, 0), QSize()); });
 }

@@ -13,9 +13,6 @@ class TForm : public QMainWindow {
     QWidget* clientArea() const { return clientArea_; }
     QMenuBar* mainMenu() const { return menuBar(); }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     QWidget* clientArea_;
 };
