@@ -11,15 +11,12 @@ with_panel="$2"
 font_packages="$(dpkg-deb -f "$deb" Depends | sed 's/, /\n/g; s/ .*//' | grep '^fonts-' || true)"
 [[ -n "$font_packages" ]] || { echo "FAIL: Depends names no font package" >&2; exit 1; }
 extract_package
-home="$tree/home"
-mkdir -p "$home/runtime"
-chmod 700 "$home/runtime"
 
 # The fonts.conf of that system: each font file of those packages, nothing else.
 conf="$tree/fonts.conf"
 {
   echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
-  echo "<cachedir>$home/fontconfig</cachedir>"
+  echo "<cachedir>$tree/fontconfig</cachedir>"
   echo '<include ignore_missing="yes">/etc/fonts/conf.d</include><selectfont>'
   for package in $font_packages; do
     files="$(dpkg -L "$package" 2>/dev/null | grep -E '\.(ttf|otf)$' || true)"
@@ -35,10 +32,7 @@ echo "Fontes do pacote: $(tr '\n' ' ' <<<"$font_packages")"
 # Runs one program's layout check there; sets report and status.
 check_layout() {
   status=0
-  report="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen \
-    FONTCONFIG_FILE="$conf" HOME="$home" XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
-    XDG_RUNTIME_DIR="$home/runtime" ZAVRO_EMU_DIR="$home/printer" \
-    timeout 30 "$tree/usr/bin/$1" --check-layout 2>&1 </dev/null)" || status=$?
+  report="$(run_packaged "$conf" "$1" --check-layout)" || status=$?
   echo "$1 --check-layout:"
   grep -v 'does not support propagateSizeHints' <<<"$report" | sed 's/^/  /'
   ((status == 0)) || fail "$1 --check-layout exits with $status"
