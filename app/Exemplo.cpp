@@ -1,11 +1,12 @@
 // Start-up: --help and --version answer on the terminal; otherwise the printer library,
 // already bound by name by the loader, is checked and the window runs (or, with --check-layout,
-// is checked for clipped labels).
+// is checked for clipped labels and fixed-pitch faces).
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
 
 #include "CommandLine.h"
+#include "ProportionalFont.h"
 #include "QtTranslations.h"
 #include "Startup.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     const StartMode mode = asksForLayoutCheck(arguments) ? StartMode::CheckLayout : StartMode::Window;
     QApplication application(argc, argv);
     installQtTranslations();
+    useProportionalFont();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     // Ties the window to its desktop entry on shells that match by application id.
     QGuiApplication::setDesktopFileName(QStringLiteral("br.com.zavro.exemplo"));

@@ -1,20 +1,35 @@
 #include "LayoutCheck.h"
 
-#include <QFontInfo>
-#include <QWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
 
-#include "ClippedLabels.h"
+#include "Dialogs.h"
+#include "LayoutReport.h"
+#include "TForm1.h"
 
-int reportClippedLabels(const QWidget& window, std::ostream& out, std::ostream& errors) {
-    const QFontInfo font(window.font());
-    out << "Fonte da janela: " << font.family().toStdString() << ", " << font.pixelSize() << " px\n";
-    const QStringList clipped = clippedLabels(window);
-    for (const QString& line : clipped) {
-        errors << "Rótulo cortado: " << line.toStdString() << '\n';
+namespace {
+
+// A box as a command shows it, looked at once it has laid itself out.
+void checkMessageBox(LayoutReport& report) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(QStringLiteral("Subtotal: 00000000000325"));
+    box->show();
+    QApplication::processEvents();
+    if (const auto* text = box->findChild<QLabel*>(QStringLiteral("MessageText")); text != nullptr) {
+        report.font(QStringLiteral("das caixas de mensagem"), text->font());
     }
-    if (clipped.isEmpty()) {
-        out << "Nenhum rótulo cortado.\n";
-    }
-    out.flush();
-    return clipped.isEmpty() ? 0 : 1;
+    report.labels(*box);
+    box->close();
+}
+
+}  // namespace
+
+int reportLayout(const TForm1& form, std::ostream& out, std::ostream& errors) {
+    LayoutReport report(out, errors);
+    report.font(QStringLiteral("da janela"), form.font());
+    report.font(QStringLiteral("da barra de menus"), form.MainMenu1->font());
+    report.font(QStringLiteral("do menu"), form.Funes1->font());
+    checkMessageBox(report);
+    report.labels(form);
+    return report.finish();
 }

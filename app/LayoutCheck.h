@@ -1,11 +1,12 @@
-// Exemplo --check-layout: the window is laid out on this machine's fonts and every label whose
-// caption would show cut is reported, for a packager or a test to see without looking.
+// Exemplo --check-layout: the window, its menus and a message box are laid out on this machine's
+// fonts; the faces they get are printed and every label whose caption would show cut or face of
+// fixed pitch is reported, for a packager or a test to see without looking.
 #pragma once
 
 #include <ostream>
 
-class QWidget;
+class TForm1;
 
-// Writes the window's font to out and each clipped label to errors; returns the exit code,
-// 0 when every caption shows whole and 1 otherwise.
-int reportClippedLabels(const QWidget& window, std::ostream& out, std::ostream& errors);
+// Writes the faces to out and each fault to errors; returns the exit code, 0 when there is none
+// and 1 otherwise.
+int reportLayout(const TForm1& form, std::ostream& out, std::ostream& errors);

@@ -46,3 +46,16 @@ QString missingFunctionsMessage(const LoadedLibrary& library) {
     return QStringLiteral("A biblioteca libInterfaceZavro.so carregada de %1 não tem estas funções: %2")
         .arg(library.path, library.missingFunctions.join(QStringLiteral(", ")));
 }
+
+QString missingFunctionsSummary(const LoadedLibrary& library) {
+    return QStringLiteral(
+               "A biblioteca libInterfaceZavro.so carregada de %1 não tem %2 das %3 funções que o "
+               "programa chama. Os detalhes listam cada uma.")
+        .arg(library.path)
+        .arg(library.missingFunctions.size())
+        .arg(std::size(kDeclaredFunctions));
+}
+
+QString missingFunctionsList(const LoadedLibrary& library) {
+    return library.missingFunctions.join(u'\n');
+}

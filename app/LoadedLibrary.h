@@ -12,5 +12,10 @@ struct LoadedLibrary {
     static LoadedLibrary inspect();
 };
 
-// "A biblioteca libInterfaceZavro.so carregada de <path> não tem estas funções: ..."
+// "A biblioteca libInterfaceZavro.so carregada de <path> não tem estas funções: ...", as stderr
+// shows it.
 QString missingFunctionsMessage(const LoadedLibrary& library);
+
+// The same for a box: how many are missing, the names one a line in missingFunctionsList().
+QString missingFunctionsSummary(const LoadedLibrary& library);
+QString missingFunctionsList(const LoadedLibrary& library);

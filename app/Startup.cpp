@@ -12,9 +12,8 @@
 int runExemplo(StartMode mode) {
     const LoadedLibrary library = LoadedLibrary::inspect();
     if (!library.missingFunctions.isEmpty()) {
-        const QString message = missingFunctionsMessage(library);
-        std::cerr << message.toLocal8Bit().constData() << std::endl;
-        ShowErrorBox(message);
+        std::cerr << missingFunctionsMessage(library).toLocal8Bit().constData() << std::endl;
+        ShowErrorBox(missingFunctionsSummary(library), missingFunctionsList(library));
         return 1;
     }
     TForm1 form;
@@ -23,7 +22,7 @@ int runExemplo(StartMode mode) {
     if (mode == StartMode::CheckLayout) {
         // Once the loop has run, the window is laid out as a user would first see it.
         QTimer::singleShot(0, &form,
-                           [&form] { QApplication::exit(reportClippedLabels(form, std::cout, std::cerr)); });
+                           [&form] { QApplication::exit(reportLayout(form, std::cout, std::cerr)); });
     }
     const int exitCode = QApplication::exec();
     Form1 = nullptr;

@@ -6,6 +6,7 @@
 #include "MenuItem.h"
 #include "MenuTable.h"
 #include "PendingRows.h"
+#include "ProgramWindow.h"
 #include "UnitDeclaracoesZavro.h"
 
 TForm1* Form1 = nullptr;
@@ -32,7 +33,8 @@ const PanelRow kPanelRows[] = {
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(QStringLiteral("Form1"), QStringLiteral("Exemplo de utilização DLL HL Zavro"), 690, 340) {
+    : TForm(QStringLiteral("Form1"), QStringLiteral("Exemplo de utilização DLL HL Zavro"),
+            kProgramClientWidth, kProgramClientHeight) {
     createResultPanel();
     Image2 = new TImage(clientArea(), QStringLiteral("Image2"), QStringLiteral(":/images/badge.jpg"),
                         {568, 5, 120, 136});

@@ -24,7 +24,7 @@ namespace {
 class NoBoxes : public DialogPresenter {
   public:
     void showMessage(const QString&) override { ++shown; }
-    void showError(const QString&) override { ++shown; }
+    void showError(const QString&, const QString&) override { ++shown; }
     int shown = 0;
 };
 

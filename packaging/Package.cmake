@@ -1,8 +1,10 @@
 # The Debian package, built by CPack's DEB generator from the install layout (scripts/package.sh
 # configures a Release tree for /usr with ZAVRO_DEBIAN_LAYOUT). Run-time libraries are computed
 # from the binaries by dpkg-shlibdeps, never written here. Named here is only what no binary links:
-# the font the window is laid out for (Liberation Sans, with Tahoma's widths; other fonts draw
-# wider), and Qt's translations (recommended: without them Qt's own buttons stay in English).
+# the fonts the windows are laid out for (Liberation Sans, with Tahoma's widths, for the window;
+# DejaVu Sans for its menus and boxes and for the panel: without it a bare system's sans-serif may
+# be Liberation Mono), and Qt's translations (recommended: without them Qt's own buttons stay in
+# English).
 option(ZAVRO_PACKAGER_BUILD
        "Configured with scripts/release-options.sh: the package tests pack this tree, not one of their own" OFF)
 set(ZAVRO_PACKAGE_MAINTAINER "Exemplo Zavro maintainers <maintainers@zavro.example>" CACHE STRING
@@ -39,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds the libraries to this list.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The program's private library is in the package itself, so dpkg-shlibdeps must not look for it
 # in another package.

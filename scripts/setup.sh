@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth time
+  xvfb xauth time openbox
   desktop-file-utils appstream
 )
 packages+=("$@")

@@ -20,10 +20,14 @@ QString visiblePart(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
+int screenWidth(const QWidget& box) {
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QApplication::primaryScreen();
+    return screen->availableGeometry().width();
+}
+
 // The widest a box's text gets before it wraps, as the box itself chooses.
 int wrapWidth(const QWidget& box) {
-    const QScreen* screen = box.screen() != nullptr ? box.screen() : QApplication::primaryScreen();
-    return std::min(screen->availableGeometry().width() / 2, 500);
+    return std::min(screenWidth(box) / 2, 500);
 }
 
 // The box keeps the library's text as its own, which it reports and copies; what is seen is a
@@ -55,21 +59,57 @@ void showPairsUnbroken(QMessageBox& box) {
     shown->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void runBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), visiblePart(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
-                                                    : QStringLiteral("MessageBox"));
+// Room beside a title for the icon, the buttons and the edges a window manager's title bar draws.
+constexpr int kTitleBarRoom = 140;
+
+// A box never so narrow that a window manager cuts its title: QMessageBox fits itself to its
+// text as it is shown and leaves the title 50 px more, less than a title bar's buttons take.
+class TitledBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int wanted = std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom,
+                                    screenWidth(*this));
+        if (width() < wanted) {
+            setFixedSize(wanted,
+                         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
+        }
+    }
+};
+
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text) {
+    auto box = std::make_unique<TitledBox>(icon, QApplication::applicationDisplayName(), text,
+                                           QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                     : QStringLiteral("MessageBox"));
     // Library data may hold markup-like text ("<AN>"): never render it as rich text.
-    box.setTextFormat(Qt::PlainText);
-    showPairsUnbroken(box);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+// A box of the library's data: shown up to its first NUL, its pairs kept whole.
+void runMessageBox(const QString& text) {
+    const std::unique_ptr<QMessageBox> box = makeBox(QMessageBox::NoIcon, visiblePart(text));
+    showPairsUnbroken(*box);
+    box->exec();
+}
+
+// An error box: its text wrapped as the box itself wraps it, to at most half the screen.
+void runErrorBox(const QString& text, const QString& details) {
+    const std::unique_ptr<QMessageBox> box = makeBox(QMessageBox::Critical, visiblePart(text));
+    box->setDetailedText(details);
+    box->exec();
 }
 
 class RealBoxes final : public DialogPresenter {
   public:
-    void showMessage(const QString& text) override { runBox(QMessageBox::NoIcon, text); }
-    void showError(const QString& text) override { runBox(QMessageBox::Critical, text); }
+    void showMessage(const QString& text) override { runMessageBox(text); }
+    void showError(const QString& text, const QString& details) override { runErrorBox(text, details); }
 };
 
 RealBoxes realBoxes;
@@ -82,11 +122,17 @@ void ShowMessage(const QString& text) {
 }
 
 void ShowDefaultErrorBox(const QString& errorText) {
-    currentPresenter->showError(errorText + u'.');
+    currentPresenter->showError(errorText + u'.', QString());
 }
 
-void ShowErrorBox(const QString& text) {
-    currentPresenter->showError(text);
+void ShowErrorBox(const QString& text, const QString& details) {
+    currentPresenter->showError(text, details);
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
+    std::unique_ptr<QMessageBox> box = makeBox(QMessageBox::NoIcon, visiblePart(text));
+    showPairsUnbroken(*box);
+    return box;
 }
 
 DialogPresenter* setDialogPresenter(DialogPresenter* presenter) {

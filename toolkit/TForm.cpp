@@ -2,6 +2,8 @@
 
 #include <QLayout>
 
+#include "FramePlacement.h"
+
 QFont formFont() {
     QFont font;
     // Liberation Sans keeps close to Tahoma's widths where Tahoma is not installed.
@@ -30,5 +32,7 @@ TForm::TForm(const QString& componentName, const QString& caption, int clientWid
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of menu bar plus client area and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Left 0, top 0 is the place of the whole window, frame included.
     move(0, 0);
+    placeFrame(*this, [](const QMargins&) { return QRect(QPoint(0, 0), QSize()); });
 }

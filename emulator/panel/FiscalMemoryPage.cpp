@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "PrinterSource.h"
+#include "SaveFolder.h"
 #include "runtime/device/Device.h"
 #include "runtime/reports/LegalLayout.h"
 #include "store/LegalRows.h"
@@ -72,8 +72,8 @@ FiscalMemoryPage::FiscalMemoryPage(PrinterSource& source, QWidget* parent)
 }
 
 void FiscalMemoryPage::saveLegalFile() {
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("Ato_COTEPE.txt"));
+    const QString suggested =
+        QDir(saveFolder(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Ato_COTEPE.txt"));
     const QString file = chooseFile(this, suggested);
     if (file.isEmpty()) {
         return;

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "PrinterSource.h"
 #include "RollPicture.h"
 #include "RollStyle.h"
+#include "SaveFolder.h"
 #include "StackingSplitter.h"
 #include "model/ClockDigits.h"
 
@@ -54,9 +54,8 @@ QString titleOf(const JournalDocument& document) {
 // Where a person files it, under a name that says what it is: "Dia 17/12/2026" is saved as
 // "Dia 17-12-2026.pdf" in the documents folder; a slash may not stand in a file name.
 QString suggestedPath(const QString& title, JournalPage::Format format) {
-    const QString folder = QStandardPaths::writableLocation(format == JournalPage::Format::Png
-                                                                ? QStandardPaths::PicturesLocation
-                                                                : QStandardPaths::DocumentsLocation);
+    const QString folder = saveFolder(format == JournalPage::Format::Png ? QStandardPaths::PicturesLocation
+                                                                         : QStandardPaths::DocumentsLocation);
     QString name = title;
     name.replace(QStringLiteral(", "), QStringLiteral(" - ")).replace(u'/', u'-');
     return QDir(folder).filePath(name + suffix(format));

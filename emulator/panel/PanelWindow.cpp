@@ -1,11 +1,14 @@
 #include "PanelWindow.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "BesideProgram.h"
 #include "FiscalMemoryPage.h"
+#include "FramePlacement.h"
 #include "JournalPage.h"
 #include "RollStyle.h"
 #include "RollView.h"
@@ -36,7 +39,9 @@ PanelWindow::PanelWindow(const std::filesystem::path& folder, QWidget* parent)
     setCentralWidget(split);
     statusBar()->showMessage(QStringLiteral("Pasta da impressora: ") +
                              QString::fromStdString(folder.string()));
-    resize(960, 720);
+    placeFrame(*this, [this](const QMargins& frame) {
+        return besideProgram(screen()->availableGeometry(), frame, minimumSizeHint().width());
+    });
     source_.refresh();  // everything so far, now that every part listens
 }
 

@@ -44,8 +44,9 @@ const std::array kLights{
           [](const PrinterCondition& p) { return p.coverOpen; }},
     Light{"lightPaperOut", u"Papel", u"Papel presente", u"Sem papel", Tone::Fault,
           [](const PrinterCondition& p) { return p.paperOut; }},
+    // With no paper at all there is not enough of it either.
     Light{"lightPaperLow", u"Nível do papel", u"Papel suficiente", u"Pouco papel", Tone::Warning,
-          [](const PrinterCondition& p) { return p.paperLow; }},
+          [](const PrinterCondition& p) { return p.paperLow || p.paperOut; }},
     Light{"lightDrawer", u"Gaveta", u"Gaveta fechada", u"Gaveta aberta", Tone::Warning,
           [](const PrinterCondition& p) { return p.drawerOpen; }},
     Light{"lightPrintError", u"Impressão", u"Sem erro de impressão", u"Erro de impressão", Tone::Fault,
@@ -153,6 +154,20 @@ QString storeAbsence(const PrinterSource& source) {
             .arg(QString::fromLatin1(kStoreFileName), source.storeProblem());
     }
     return QStringLiteral("Impressora ainda não iniciada nesta pasta");
+}
+
+// Whether the reason for refusing a factory reset still holds.
+bool stillRefused(ResetOutcome refusal, const PrinterSource& source) {
+    switch (refusal) {
+        case ResetOutcome::PortHeld:
+            return source.portHolder().has_value();
+        case ResetOutcome::DocumentOpen:
+            return source.state().document != OpenDocument::None;
+        case ResetOutcome::Done:
+        case ResetOutcome::Failed:
+            break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -276,7 +291,11 @@ void StatusPage::resetToFactory() {
     if (!confirmReset(this)) {
         return;
     }
-    switch (source_.factoryReset()) {
+    const ResetOutcome outcome = source_.factoryReset();
+    refusal_ = outcome == ResetOutcome::PortHeld || outcome == ResetOutcome::DocumentOpen
+                   ? std::optional<ResetOutcome>(outcome)
+                   : std::nullopt;
+    switch (outcome) {
         case ResetOutcome::Done:
             actionResult_->setText(QStringLiteral("Impressora de volta ao estado de fábrica."));
             break;
@@ -295,7 +314,17 @@ void StatusPage::resetToFactory() {
     showState();
 }
 
+// A refusal is said only while its reason holds: once the port is free or the document done, the
+// user may try again.
+void StatusPage::forgetPassedRefusal() {
+    if (refusal_ && !stillRefused(*refusal_, source_)) {
+        refusal_.reset();
+        actionResult_->clear();
+    }
+}
+
 void StatusPage::showState() {
+    forgetPassedRefusal();
     const DeviceState& state = source_.state();
     const PrinterCondition& p = state.printer;
     const bool known = source_.hasState();

@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "model/PrinterCondition.h"
+#include "runtime/device/ResetOutcome.h"
 
 class PrinterSource;
 class QAbstractButton;
@@ -30,6 +32,7 @@ class StatusPage : public QWidget {
     void toggle(QAbstractButton* button,
                 const std::function<void(zavro::emu::PrinterCondition&, bool)>& apply);
     void resetToFactory();
+    void forgetPassedRefusal();
 
     PrinterSource& source_;
     std::map<QString, QLabel*> lights_;
@@ -43,4 +46,5 @@ class StatusPage : public QWidget {
     QCheckBox* linkBroken_ = nullptr;
     QCheckBox* printError_ = nullptr;
     QLabel* actionResult_ = nullptr;
+    std::optional<zavro::emu::ResetOutcome> refusal_;  // the factory reset's, while it is shown
 };

@@ -1,5 +1,5 @@
-// The program on a stand-in library that lacks three functions: one error box naming all three,
-// the same text on stderr, a non-zero exit, and no window.
+// The program on a stand-in library that lacks three functions: one error box that counts them and
+// lists all three in its details, stderr naming them, a non-zero exit, and no window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,12 +16,21 @@ namespace {
 class BoxesShown final : public DialogPresenter {
   public:
     void showMessage(const QString& text) override { messages.push_back(text); }
-    void showError(const QString& text) override { errors.push_back(text); }
+    void showError(const QString& text, const QString& list) override {
+        errors.push_back(text);
+        details.push_back(list);
+    }
     std::vector<QString> messages;
     std::vector<QString> errors;
+    std::vector<QString> details;
 };
 
-const QString kExpectedMessage =
+const QString kExpectedBox =
+    QStringLiteral("A biblioteca libInterfaceZavro.so carregada de " ZAVRO_LACKING_DIR
+                   "/libInterfaceZavro.so não tem 3 das 148 funções que o programa chama. "
+                   "Os detalhes listam cada uma.");
+
+const QString kExpectedStderr =
     QStringLiteral("A biblioteca libInterfaceZavro.so carregada de " ZAVRO_LACKING_DIR
                    "/libInterfaceZavro.so não tem estas funções: "
                    "ZAVRO_Fiscal_Pagamento, ZAVRO_Obter_GT, ZAVRO_Display_Inicializar");
@@ -54,8 +63,10 @@ TEST(MissingFunctions, OneErrorBoxAndStderrNameAllThreeAndNoWindowOpens) {
     EXPECT_NE(exitCode, 0);
     EXPECT_TRUE(boxes.messages.empty());
     ASSERT_EQ(boxes.errors.size(), 1u);
-    EXPECT_EQ(boxes.errors[0], kExpectedMessage);
-    EXPECT_EQ(QString::fromLocal8Bit(stderrText), kExpectedMessage + u'\n');
+    EXPECT_EQ(boxes.errors[0], kExpectedBox);
+    EXPECT_EQ(boxes.details[0],
+              QStringLiteral("ZAVRO_Fiscal_Pagamento\nZAVRO_Obter_GT\nZAVRO_Display_Inicializar"));
+    EXPECT_EQ(QString::fromLocal8Bit(stderrText), kExpectedStderr + u'\n');
     EXPECT_FALSE(theWindowExists());
 }
 

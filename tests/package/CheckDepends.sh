@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dpkg-deb --info shows dependencies computed from the binaries: every library an ELF file in the
 # package needs, other than the package's own, comes from a package named in Depends with a
-# minimum version, as dpkg-shlibdeps writes them; the font the window is laid out for is named too.
+# minimum version, as dpkg-shlibdeps writes them; the fonts the windows are laid out for are named too.
 # Usage: CheckDepends.sh DIST_DIR
 source "$(dirname "$0")/PackageFile.sh"
 
@@ -34,7 +34,9 @@ while read -r elf; do
   done
 done <<<"$elf_files"
 if grep -qi 'InterfaceZavro' <<<"$depends"; then fail "Depends names the package's own library"; fi
-# The font the window is laid out for, which no binary links.
-sed 's/, /\n/g' <<<"$depends" | grep -q '^fonts-liberation2\b' || fail "Depends does not name fonts-liberation2"
+# The fonts the window and the panel are laid out for, which no binary links.
+for font in fonts-liberation2 fonts-dejavu-core; do
+  sed 's/, /\n/g' <<<"$depends" | grep -q "^$font\b" || fail "Depends does not name $font"
+done
 
 exit $((failures > 0))

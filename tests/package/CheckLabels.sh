@@ -9,15 +9,8 @@ fonts_conf="$(realpath "$2")"  # fontconfig reads a relative name from its own f
 [[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]] ||
   { echo "FAIL: DejaVu Sans is not installed (fonts-dejavu-core, from scripts/setup.sh)" >&2; exit 1; }
 extract_package
-home="$tree/home"
-mkdir -p "$home/runtime"
-chmod 700 "$home/runtime"
-# The program's RUNPATH is relative to itself, so it binds the library extracted beside it.
 status=0
-report="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen \
-  FONTCONFIG_FILE="$fonts_conf" HOME="$home" XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
-  XDG_RUNTIME_DIR="$home/runtime" ZAVRO_EMU_DIR="$home/printer" \
-  timeout 30 "$tree/usr/bin/Exemplo" --check-layout 2>&1 </dev/null)" || status=$?
+report="$(run_packaged "$fonts_conf" Exemplo --check-layout)" || status=$?
 echo "$report"
 grep -q '^Fonte da janela: DejaVu Sans, ' <<<"$report" || fail "the window was not drawn in DejaVu Sans alone"
 ((status == 0)) || fail "Exemplo --check-layout exits with $status"

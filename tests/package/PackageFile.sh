@@ -24,3 +24,19 @@ extract_package() {
   trap 'rm -rf "$tree"' EXIT
   dpkg-deb -x "$deb" "$tree"
 }
+
+# Runs PROGRAM from the extracted tree with ARGUMENTS, offscreen and with no display, in a home of
+# its own inside the tree, on the fonts FONTS_CONF (a fontconfig file) admits; its RUNPATH binds
+# the library extracted beside it. Prints what it prints; returns its exit code.
+# Usage: run_packaged FONTS_CONF PROGRAM ARGUMENTS...
+run_packaged() {
+  local fonts_conf="$1" program="$2"
+  shift 2
+  local home="$tree/home"
+  mkdir -p "$home/runtime"
+  chmod 700 "$home/runtime"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen \
+    FONTCONFIG_FILE="$fonts_conf" HOME="$home" XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" ZAVRO_EMU_DIR="$home/printer" \
+    timeout 30 "$tree/usr/bin/$program" "$@" 2>&1 </dev/null
+}

@@ -16,6 +16,7 @@
 #include "JournalPage.h"
 #include "PanelFixture.h"
 #include "RollPicture.h"
+#include "SaveFolder.h"
 #include "runtime/device/Device.h"
 #include "store/Store.h"
 
@@ -207,9 +208,7 @@ TEST_F(PanelTest, ExportsTheChosenDocumentAndItsDay) {
     list->setCurrentIndex(list->model()->index(1, 0));
     // The documents' day as their rows date them.
     const QDate day(2025, 12, 16);
-    const auto folder = [](QStandardPaths::StandardLocation where) {
-        return QStandardPaths::writableLocation(where) + u'/';
-    };
+    const auto folder = [](QStandardPaths::StandardLocation where) { return saveFolder(where) + u'/'; };
 
     // Named for what it holds, offered in the pictures folder (PNG) or the documents folder (PDF).
     find<QPushButton>("exportDocumentPng")->click();

@@ -148,6 +148,33 @@ TEST_F(PanelTest, PaperOutFromThePanelStopsTheNextSale) {
     EXPECT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Banana", u"1", 0, u"un", u"100", 2, u"Ta", 1), 0);
 }
 
+struct PaperCase {
+    const char* button;
+    const char16_t* paperLight;  // lightPaperOut's text
+    const char16_t* levelLight;  // lightPaperLow's text
+    bool levelGreen;
+};
+
+const PaperCase kPaperCases[] = {
+    {"paperOk", u"Papel presente", u"Papel suficiente", true},
+    {"paperLow", u"Papel presente", u"Pouco papel", false},
+    // With no paper, the level light does not call what is left enough.
+    {"paperOut", u"Sem papel", u"Pouco papel", false},
+};
+
+TEST_F(PanelTest, ThePaperLightsAgreeWithEachOther) {
+    ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    openWindow();
+    for (const PaperCase& c : kPaperCases) {
+        SCOPED_TRACE(c.button);
+        find<QAbstractButton>(c.button)->click();
+        EXPECT_EQ(find<QLabel>("lightPaperOut")->text(), QString::fromUtf16(c.paperLight));
+        EXPECT_EQ(find<QLabel>("lightPaperLow")->text(), QString::fromUtf16(c.levelLight));
+        EXPECT_EQ(find<QLabel>("lightPaperLowDot")->styleSheet().contains(u"#2e9e44"), c.levelGreen)
+            << qPrintable(find<QLabel>("lightPaperLowDot")->styleSheet());
+    }
+}
+
 TEST_F(PanelTest, LinkBrokenMakesTheStatusQueryFail) {
     ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
     openWindow();
@@ -174,10 +201,13 @@ TEST_F(PanelTest, FactoryResetIsRefusedWhileAProgramHoldsThePort) {
     EXPECT_FALSE(tapeOf(folder_).isEmpty());
 
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    // The refusal goes once its reason does, so it never says the port is held when it is free.
+    EXPECT_TRUE(waitFor([&] { return find<QLabel>("actionResult")->text().isEmpty(); }));
     reset->click();  // the port is free, but the program's receipt is still open
     EXPECT_TRUE(find<QLabel>("actionResult")->text().startsWith(u"Recusado: há um documento aberto"));
     ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Cupom(), 0);
+    EXPECT_TRUE(waitFor([&] { return find<QLabel>("actionResult")->text().isEmpty(); }));
     ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
     reset->click();
     EXPECT_EQ(find<QLabel>("actionResult")->text(),

@@ -21,7 +21,7 @@ class RecordedDialogs : public DialogPresenter {
     explicit RecordedDialogs(const TForm1* form) : form_(form) {}
 
     void showMessage(const QString& text) override { record(ShownBox::Kind::Message, text); }
-    void showError(const QString& text) override { record(ShownBox::Kind::Error, text); }
+    void showError(const QString& text, const QString&) override { record(ShownBox::Kind::Error, text); }
 
     std::vector<ShownBox> boxes;
     std::vector<QString> messages() const;

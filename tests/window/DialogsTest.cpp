@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 
+#include "LoadedLibrary.h"
 #include "QtTranslations.h"
 #include "RecordingFormTest.h"
 
@@ -68,6 +71,56 @@ TEST_F(RealDialogsTest, ErrorEscapingAClickShowsTheErrorBox) {
     EXPECT_EQ(seen.text, "''0A'' is not a valid integer value.");
     EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
     EXPECT_EQ(row(7), "SUCESSO");
+}
+
+// Looks at the next modal box once it has laid itself out, then closes it.
+void inspectNextBox(const std::function<void(QMessageBox&)>& look) {
+    QTimer::singleShot(0, [look] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        look(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST_F(RealDialogsTest, ALibraryLackingAlmostEverythingGetsABoxThatFitsTheScreen) {
+    LoadedLibrary library{QStringLiteral("/opt/outra/biblioteca/libInterfaceZavro.so"), {}};
+    for (int i = 0; i < 147; ++i) {
+        library.missingFunctions << QStringLiteral("ZAVRO_Funcao_Numero_%1").arg(i);
+    }
+    QRect box;
+    QRect screen;
+    QString details;
+    int textLines = 0;
+    inspectNextBox([&](QMessageBox& shown) {
+        box = shown.frameGeometry();
+        screen = shown.screen()->availableGeometry();
+        details = shown.findChild<QTextEdit*>()->toPlainText();
+        const auto* text = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        textLines = text->height() / text->fontMetrics().lineSpacing();
+    });
+    ShowErrorBox(missingFunctionsSummary(library), missingFunctionsList(library));
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_LE(box.height(), screen.height());
+    EXPECT_GT(textLines, 1) << "the text is wrapped";
+    EXPECT_EQ(details.split(u'\n'), library.missingFunctions) << "every name, one a line";
+}
+
+TEST_F(RealDialogsTest, AShortTextStillLeavesTheTitleBarRoomForTheTitle) {
+    QApplication::setApplicationDisplayName(QStringLiteral("Exemplo de utilização"));
+    int width = 0;
+    int title = 0;
+    inspectNextBox([&](QMessageBox& shown) {
+        width = shown.width();
+        QFont bold = shown.font();
+        bold.setBold(true);
+        title = QFontMetrics(bold).horizontalAdvance(shown.windowTitle());
+    });
+    ShowMessage(QStringLiteral("OK"));
+    QApplication::setApplicationDisplayName(QString());
+    // A title bar draws an icon and up to three buttons beside the title.
+    EXPECT_GE(width, title + 140);
 }
 
 // The lines a word-wrapped plain label draws, with its non-breaking marks read as plain blanks.

@@ -19,6 +19,15 @@ const QWidget* coveringSibling(const QLabel& label) {
     return nullptr;
 }
 
+// A wrapping label needs the height of its caption wrapped to its width; any other, one line.
+QSize neededSize(const QLabel& label, int width) {
+    if (label.wordWrap()) {
+        const int margins = label.height() - label.contentsRect().height();
+        return {width, label.heightForWidth(label.width()) - margins};
+    }
+    return label.fontMetrics().size(Qt::TextSingleLine, label.text());
+}
+
 QString sizeText(QSize size) {
     return QStringLiteral("%1×%2").arg(size.width()).arg(size.height());
 }
@@ -31,8 +40,8 @@ QStringList clippedLabels(const QWidget& root) {
         if (label->text().isEmpty() || !label->isVisibleTo(&root)) {
             continue;  // pictures, and labels nobody sees
         }
-        const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
         const QSize has = label->contentsRect().size();
+        const QSize needed = neededSize(*label, has.width());
         const QString caption = QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
         if (needed.width() > has.width() || needed.height() > has.height()) {
             clipped << QStringLiteral("%1: o texto precisa de %2 px e o rótulo tem %3 px")
