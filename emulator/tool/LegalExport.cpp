@@ -59,10 +59,10 @@ int write(const std::string& file, const std::string& bytes) {
     out << bytes;
     out.close();
     if (!out) {
-        std::cerr << "zavro-emu: cannot write " << file << "\n";
+        std::cerr << "zavro-emu: não foi possível gravar " << file << "\n";
         return kFailed;
     }
-    std::cout << "legal file written: " << file << "\n";
+    std::cout << "arquivo legal gravado: " << file << "\n";
     return kOk;
 }
 
@@ -75,12 +75,13 @@ int exportLegal(const std::vector<std::string>& args) {
     }
     const bool range = request->span.by == RowSpan::By::Dates;
     if (range && request->span.to < request->span.from) {
-        std::cerr << "zavro-emu: the range ends before it starts: no file written\n";
+        std::cerr << "zavro-emu: o período termina antes de começar: nenhum arquivo gravado\n";
         return kFailed;
     }
     std::string error;
     const auto folder = stateDirectoryFromEnvironment();
-    // Opening it as the library does brings a store of an earlier layout to the current one.
+    // Opening it as the library does brings a store of an earlier layout to the current one, and
+    // gives a store made before keys existed its key.
     if (!ControlPanel::openExisting(folder, error)) {
         std::cerr << "zavro-emu: " << error << "\n";
         return kFailed;
@@ -91,10 +92,16 @@ int exportLegal(const std::vector<std::string>& args) {
         return kFailed;
     }
     if (range && rows->empty()) {
-        std::cerr << "zavro-emu: nothing in that range: no file written\n";
+        std::cerr << "zavro-emu: nada nesse período: nenhum arquivo gravado\n";
         return kFailed;
     }
-    return write(request->file, legal::legalFile(*rows, {range ? legal::kByDates : legal::kWholeMemory}));
+    const auto bytes =
+        legal::legalFile(folder, *rows, {range ? legal::kMemoryReading : legal::kWholeMemory}, error);
+    if (!bytes) {
+        std::cerr << "zavro-emu: " << error << "\n";
+        return kFailed;
+    }
+    return write(request->file, *bytes);
 }
 
 }  // namespace zavro::emu::tool

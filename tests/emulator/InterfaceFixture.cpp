@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "DeviceInstance.h"
+#include "model/PrinterZone.h"
 #include "runtime/device/StateDirectory.h"
 
 namespace {
@@ -29,8 +30,7 @@ std::time_t testClockStart() {
     start.tm_hour = 14;
     start.tm_min = 3;
     start.tm_sec = 7;
-    start.tm_isdst = -1;
-    return std::mktime(&start);
+    return *zavro::emu::printerMoment(start);
 }
 
 Status readStatus() {

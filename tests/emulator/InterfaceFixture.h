@@ -37,7 +37,7 @@ class Buffer {
 
 // The printer's clock in these tests: it stands still unless a test moves it.
 std::time_t& testClockTime();
-// 16/12/2025 14:03:07 local time, where every test's printer clock starts.
+// 16/12/2025 14:03:07 in the printer's zone, where every test's printer clock starts.
 std::time_t testClockStart();
 
 class InterfaceTest : public ::testing::Test {
