@@ -24,7 +24,7 @@ std::time_t noonOf(int day, int month, int year) {
     local.tm_mon = month - 1;
     local.tm_year = year - 1900;
     local.tm_hour = 12;
-    return *printerMoment(local);
+    return timegm(&local) - kBrazilZoneOffsetSeconds;
 }
 
 // Three reductions (10, 11 and 15 January 2025) and 70 journal entries.

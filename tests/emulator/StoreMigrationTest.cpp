@@ -54,6 +54,8 @@ class StoreMigrationTest : public InterfaceTest {
     // The fifth-layout store: the fourth one opened by the fifth emulator, one more item sold.
     // Their last documents are dated 17/12/2025: the tests' printer clock is moved past them.
     void placeStore(const std::string& layout, bool withTape) {
+        zone_.emplace();
+        testClockTime() = EarlierStoreZone::clockStart();
         std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
         if (withTape) {
             std::filesystem::copy_file(kFixtures / (layout + "-tape.txt"), folder_.path() / "tape.txt");
@@ -61,6 +63,7 @@ class StoreMigrationTest : public InterfaceTest {
         advanceClock(kPastTheFixtures);
     }
     static constexpr std::time_t kPastTheFixtures = 26 * 3600;  // 17/12/2025 16:03:07
+    std::optional<EarlierStoreZone> zone_;
     // Plain writes that would rewrite the records: each must be refused by the file itself.
     void expectRecordsGuarded() {
         for (const char* forbidden :

@@ -102,7 +102,7 @@ TEST_F(ToolTest, ExportWritesTheLegalFileTheLibraryWrites) {
     fs::remove(folder_.path() / "range.txt");
     const ToolRun nothing = run(range + " --from 2001-01-01 --to 2001-01-31");
     EXPECT_EQ(nothing.exitCode, 1);
-    EXPECT_NE(nothing.output.find("nothing in that range"), std::string::npos) << nothing.output;
+    EXPECT_NE(nothing.output.find("nada nesse período"), std::string::npos) << nothing.output;
     EXPECT_EQ(run(range + " --from 2025-12-17 --to 2025-12-16").exitCode, 1);
     EXPECT_EQ(run(range + " --from 16/12/2025 --to 2025-12-16").exitCode, 2);
     EXPECT_FALSE(fs::exists(folder_.path() / "range.txt"));

@@ -1,9 +1,34 @@
 #include "model/PrinterZone.h"
 
+#include <atomic>
+
 namespace zavro::emu {
 
+namespace {
+
+std::atomic<long>& zoneOffset() {
+    static std::atomic<long> offset{kBrazilZoneOffsetSeconds};
+    return offset;
+}
+
+}  // namespace
+
+void usePrinterZone(long offsetSeconds) {
+    zoneOffset() = offsetSeconds;
+}
+
+long printerZoneOffset() {
+    return zoneOffset();
+}
+
+long hostZoneOffset(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return local.tm_gmtoff;
+}
+
 std::tm printerLocalTime(std::time_t when) {
-    const std::time_t shifted = when + kPrinterZoneOffsetSeconds;
+    const std::time_t shifted = when + printerZoneOffset();
     std::tm local{};
     gmtime_r(&shifted, &local);
     return local;
@@ -19,7 +44,7 @@ std::optional<std::time_t> printerMoment(const std::tm& local) {
         asked.tm_sec != local.tm_sec) {
         return std::nullopt;
     }
-    return utc - kPrinterZoneOffsetSeconds;
+    return utc - printerZoneOffset();
 }
 
 }  // namespace zavro::emu

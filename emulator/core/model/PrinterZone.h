@@ -1,6 +1,7 @@
-// The printer's own time zone. Everything it prints, keeps and exports is its local time in this zone,
-// whatever zone the computer it runs on is set to. Brazil's official time has had no summer time
-// since 2019: a fixed offset says it.
+// The printer's own time zone. Everything it prints, keeps and exports is its local time in its zone,
+// whatever zone the computer it runs on is set to. A new printer keeps Brazil's official time (no
+// summer time since 2019: a fixed offset says it); a store made before printers kept a zone keeps
+// the zone its times were printed in, the computer's.
 #pragma once
 
 #include <ctime>
@@ -8,7 +9,14 @@
 
 namespace zavro::emu {
 
-inline constexpr long kPrinterZoneOffsetSeconds = -3 * 3600;  // UTC-03:00
+inline constexpr long kBrazilZoneOffsetSeconds = -3 * 3600;  // UTC-03:00
+
+// The zone the process formats in: the one of the printer whose store it read last.
+void usePrinterZone(long offsetSeconds);
+long printerZoneOffset();
+
+// The computer's own offset from UTC at a moment.
+long hostZoneOffset(std::time_t when);
 
 // The printer's local broken-down time of a moment.
 std::tm printerLocalTime(std::time_t when);

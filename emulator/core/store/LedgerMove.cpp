@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "model/PrinterZone.h"
 #include "store/SqliteStatement.h"
 #include "store/StoreLayout.h"
 #include "store/ledger/DocumentLedger.h"
@@ -32,9 +31,8 @@ DROP TRIGGER journal_no_delete;
 ALTER TABLE journal ADD COLUMN document_id INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-// One document per run of entries with one COO, dated by its first entry in the printer's zone; its day is the CRZ of the Z
+// One document per run of entries with one COO, dated by its first entry; its day is the CRZ of the Z
 // that closed it (the first with a COO not below its own).
-static_assert(kPrinterZoneOffsetSeconds == -10800, "the SQL below dates in the printer's zone");
 constexpr const char* kEarlierDocuments = R"sql(
 INSERT INTO documents(kind, coo, day, movement_date, issued_at, closed_at, ccf, gnf, grg, cdc, refers_to,
   earlier_layout, phase, consumer_id, consumer_name, consumer_address, subtotal_discount, subtotal_cents,
@@ -42,7 +40,7 @@ INSERT INTO documents(kind, coo, day, movement_date, issued_at, closed_at, ccf, 
 SELECT CASE WHEN EXISTS (SELECT 1 FROM fiscal_memory f WHERE f.coo = j.coo) THEN 'z_reduction'
             ELSE 'earlier' END,
   j.coo, (SELECT count(*) FROM fiscal_memory f WHERE f.coo < j.coo) + 1,
-  CAST(strftime('%Y%m%d', min(j.printed_at), 'unixepoch', '-10800 seconds') AS INTEGER),
+  CAST(strftime('%Y%m%d', min(j.printed_at), 'unixepoch', 'localtime') AS INTEGER),
   min(j.printed_at), max(j.printed_at), 0, 0, 0, 0, 0, 1, 0, '', '', '', 1, 0, 0, 0, 0
 FROM journal j GROUP BY j.coo ORDER BY min(j.id);
 UPDATE journal SET document_id = (SELECT d.id FROM documents d WHERE d.coo = journal.coo);

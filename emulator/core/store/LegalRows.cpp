@@ -160,10 +160,11 @@ constexpr const char* kStanding =
     "d.id AND c.kind IN ('receipt_cancellation', 'nonfiscal_cancellation'))";
 
 bool readOthers(sqlite3* db, const RowSpan& span, LegalRows& rows) {
-    SqliteStatement query(db,
-                          "SELECT kind, coo, gnf, grg, cdc, day, closed_at FROM documents WHERE kind NOT IN "
-                          "('receipt', 'day_opening', 'earlier') AND earlier_layout = 0 AND closed_at > 0 AND (" +
-                              spanColumn(span.by) + ") ORDER BY coo");
+    SqliteStatement query(
+        db,
+        "SELECT kind, coo, gnf, grg, cdc, day, closed_at FROM documents WHERE kind NOT IN "
+        "('receipt', 'day_opening', 'earlier') AND earlier_layout = 0 AND closed_at > 0 AND (" +
+            spanColumn(span.by) + ") ORDER BY coo");
     query.bind(1, span.from).bind(2, span.to);
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
@@ -175,10 +176,11 @@ bool readOthers(sqlite3* db, const RowSpan& span, LegalRows& rows) {
 
 // What payment moves took off each receipt's methods: document id and method, cents.
 bool readMovedOff(sqlite3* db, std::map<std::pair<std::int64_t, std::string>, std::int64_t>& moved) {
-    SqliteStatement query(db,
-                          "SELECT m.refers_to, p.method, -sum(p.cents) FROM document_payments p JOIN documents m "
-                          "ON m.id = p.document_id WHERE m.kind = 'payment_move' AND p.cents < 0 "
-                          "GROUP BY m.refers_to, p.method");
+    SqliteStatement query(
+        db,
+        "SELECT m.refers_to, p.method, -sum(p.cents) FROM document_payments p JOIN documents m "
+        "ON m.id = p.document_id WHERE m.kind = 'payment_move' AND p.cents < 0 "
+        "GROUP BY m.refers_to, p.method");
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
         moved[{query.integer(0), query.text(1)}] = query.integer(2);
@@ -191,18 +193,24 @@ bool readPayments(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     if (!readMovedOff(db, moved)) {
         return false;
     }
-    SqliteStatement query(db, "SELECT d.id, d.coo, d.kind = 'receipt', d.ccf, d.gnf, p.method, p.cents, NOT (" +
-                                  std::string(kStanding) +
-                                  ") FROM document_payments p JOIN documents d ON d.id = p.document_id "
-                                  "WHERE d.kind IN ('receipt', 'nonfiscal_receipt') AND d.earlier_layout = 0 "
-                                  "AND d.closed_at > 0 AND (" +
-                                  spanColumn(span.by, "d.") + ") ORDER BY d.coo, p.position");
+    // A payment move's own payment is the amount it put on the method it moved to.
+    SqliteStatement query(db,
+                          "SELECT d.id, d.coo, d.kind = 'receipt', d.ccf, d.gnf, p.method, p.cents, NOT (" +
+                              std::string(kStanding) +
+                              ") FROM document_payments p JOIN documents d ON d.id = p.document_id "
+                              "WHERE (d.kind IN ('receipt', 'nonfiscal_receipt') OR (d.kind = 'payment_move' "
+                              "AND p.cents > 0)) AND d.earlier_layout = 0 AND d.closed_at > 0 AND (" +
+                              spanColumn(span.by, "d.") + ") ORDER BY d.coo, p.position");
     query.bind(1, span.from).bind(2, span.to);
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
         const bool fiscal = query.integer(2) != 0;
-        DocumentPayment payment{query.integer(1), fiscal ? query.integer(3) : 0, fiscal ? 0 : query.integer(4),
-                                query.text(5), query.integer(6), 0};
+        DocumentPayment payment{query.integer(1),
+                                fiscal ? query.integer(3) : 0,
+                                fiscal ? 0 : query.integer(4),
+                                query.text(5),
+                                query.integer(6),
+                                0};
         if (query.integer(7) != 0) {
             payment.reversedCents = payment.cents;
         } else if (auto found = moved.find({query.integer(0), payment.method}); found != moved.end()) {
@@ -224,17 +232,19 @@ bool readTendered(sqlite3* db, std::vector<ReductionRows>& reductions) {
     for (auto& reduction : reductions) {
         byCrz[reduction.record.crz] = &reduction;
     }
-    const std::string standing = "d.day BETWEEN ?1 AND ?2 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND " +
-                                 std::string(kStanding);
+    const std::string standing =
+        "d.day BETWEEN ?1 AND ?2 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND " +
+        std::string(kStanding);
     SqliteStatement tendered(
-        db, "SELECT day, method, sum(cents) FROM (SELECT d.day AS day, p.method AS method, p.cents AS cents "
-            "FROM document_payments p JOIN documents d ON d.id = p.document_id WHERE " +
-                standing +
-                " UNION ALL SELECT d.day, p.method, p.cents FROM document_payments p JOIN documents d ON "
-                "d.id = p.document_id WHERE d.day BETWEEN ?1 AND ?2 AND d.kind = 'payment_move') "
-                "GROUP BY day, method ORDER BY day, method");
-    SqliteStatement change(db, "SELECT d.day, sum(d.change_cents) FROM documents d WHERE " + standing +
-                                   " GROUP BY d.day");
+        db,
+        "SELECT day, method, sum(cents) FROM (SELECT d.day AS day, p.method AS method, p.cents AS cents "
+        "FROM document_payments p JOIN documents d ON d.id = p.document_id WHERE " +
+            standing +
+            " UNION ALL SELECT d.day, p.method, p.cents FROM document_payments p JOIN documents d ON "
+            "d.id = p.document_id WHERE d.day BETWEEN ?1 AND ?2 AND d.kind = 'payment_move') "
+            "GROUP BY day, method ORDER BY day, method");
+    SqliteStatement change(
+        db, "SELECT d.day, sum(d.change_cents) FROM documents d WHERE " + standing + " GROUP BY d.day");
     int rc = SQLITE_OK;
     for (SqliteStatement* query : {&tendered, &change}) {
         query->bind(1, reductions.front().record.crz).bind(2, reductions.back().record.crz);

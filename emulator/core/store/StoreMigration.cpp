@@ -5,6 +5,7 @@
 // documents kept as rows, the rest as printed text). Each then becomes a ledger.
 #include <string>
 
+#include "model/PrinterZone.h"
 #include "store/Layout1Sections.h"
 #include "store/LedgerMove.h"
 #include "store/Store.h"
@@ -129,6 +130,8 @@ bool Store::moveFirstLayout() {
         return false;
     }
     DeviceState state = decodeLayout1(sections, counters);
+    // Its times were printed in the computer's zone, before printers kept one.
+    state.settings.zoneOffsetSeconds = hostZoneOffset(std::time(nullptr));
     if (!execute(tables::stateTablesSql().c_str()) || !execute(kOldJournalAside) ||
         !execute(layout::kEarlierJournalTable) || !execute(kJournalCopied) ||
         !execute(layout::kJournalGuards) || !moveToLedger(db_, &state)) {
