@@ -495,3 +495,55 @@ TEST_F(LegalLayoutTest, DocumentsOfAnEarlierLayoutAreToldOnlyByTheFiscalMemory) 
 }
 
 }  // namespace
+
+namespace {
+
+// A figure too wide for its field of the legal file is refused when it is sold, with its argument.
+struct TooWide {
+    const char* name;
+    const char16_t* quantity;
+    const char16_t* price;
+    int priceDecimals;
+    const char16_t* discount;  // on the item, in value; nullptr for none
+    unsigned execution;        // 0: accepted
+    const char* field;
+};
+
+const TooWide kTooWide[] = {
+    {"price_of_a_million", u"1", u"100000000", 2, nullptr, 0x0A21, "06"},
+    {"price_just_below", u"1", u"99999999", 2, nullptr, 0, "00"},
+    {"price_of_three_decimals_too_wide", u"1", u"100000001", 3, nullptr, 0x0A21, "06"},
+    {"price_of_three_decimals_that_fits", u"1", u"99999999", 3, nullptr, 0, "00"},
+    {"discount_of_a_million", u"2", u"99999999", 2, u"100000000", 0x0A0C, "01"},
+    {"discount_just_below", u"2", u"99999999", 2, u"99999999", 0, "00"},
+};
+
+class LegalWidthTest : public LegalLayoutTest, public ::testing::WithParamInterface<TooWide> {};
+
+TEST_P(LegalWidthTest, IsRefusedWhenSoldAndTheReceiptStaysAsItWas) {
+    const TooWide& c = GetParam();
+    openPortAndDay();
+    open();
+    sell(u"Agua", u"1", 0, u"250", u"Ta");
+    const int sold = ZAVRO_Fiscal_Vender_Item(u"7891000100103", u"Caro", c.quantity, 0, u"un", c.price,
+                                              c.priceDecimals, u"Ta", 0);
+    if (c.discount == nullptr) {
+        EXPECT_EQ(sold, c.execution == 0 ? 0 : 1);
+        EXPECT_EQ(readStatus().execution, c.execution);
+        EXPECT_EQ(readStatus().field, c.field);
+        EXPECT_EQ(query(ZAVRO_Obter_Numero_Ultimo_Item, 10).substr(0, 3), c.execution == 0 ? "002" : "001");
+        return;
+    }
+    ASSERT_EQ(sold, 0);
+    EXPECT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(c.discount, 2, 1, 0), c.execution == 0 ? 0 : 1);
+    EXPECT_EQ(readStatus().execution, c.execution);
+    EXPECT_EQ(readStatus().field, c.field);
+    if (c.execution != 0) {  // nothing was given: a discount that fits is still the item's first
+        EXPECT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"100", 2, 1, 0), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, LegalWidthTest, ::testing::ValuesIn(kTooWide),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

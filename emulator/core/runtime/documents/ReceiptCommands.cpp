@@ -8,6 +8,7 @@
 #include "runtime/documents/DocumentEngine.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
+#include "runtime/reports/LegalWidths.h"
 
 namespace zavro::emu::receipt {
 
@@ -91,6 +92,8 @@ void addReceiptToDay(Change& change, const Receipt& receipt) {
 }
 
 // What refuses a sale before it is added, in the printer's order.
+constexpr int kUnitPriceArgument = 6;  // of Vender_Item
+
 CallResult checkSale(const DeviceState& state, const Receipt& receipt, const ItemSale& sale) {
     if (receipt.items.size() >= kRules.maxItems) {
         return fail(kRules.tooManyItems);
@@ -103,6 +106,9 @@ CallResult checkSale(const DeviceState& state, const Receipt& receipt, const Ite
     }
     if (sale.unitPriceMilli <= 0) {
         return fail(ExecutionCode::InvalidUnitPrice);
+    }
+    if (!legal::unitPriceFits(sale.unitPriceMilli)) {
+        return CallResult::badField(kUnitPriceArgument, ExecutionCode::InvalidUnitPrice);
     }
     const std::int64_t total = itemTotal(sale.quantityMilli, sale.unitPriceMilli, sale.truncate);
     if (total > kRules.maxAmountCents) {

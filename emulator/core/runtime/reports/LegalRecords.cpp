@@ -5,6 +5,7 @@
 #include "model/IssuedKind.h"
 #include "runtime/configuration/PrinterIdentity.h"
 #include "runtime/reports/LegalFields.h"
+#include "runtime/reports/LegalWidths.h"
 
 namespace zavro::emu::legal {
 
@@ -43,28 +44,6 @@ std::string companyAddress(const Settings& s) {
     return address;
 }
 
-// The fewest decimals (0 to 3) that say a value kept in thousandths exactly.
-int exactDecimals(std::int64_t milli) {
-    int decimals = 3;
-    while (decimals > 0 && milli % 10 == 0) {
-        milli /= 10;
-        --decimals;
-    }
-    return decimals;
-}
-
-std::int64_t inDecimals(std::int64_t milli, int decimals) {
-    for (int drop = 3 - decimals; drop > 0; --drop) {
-        milli /= 10;
-    }
-    return milli;
-}
-
-// Prices are written with at least the cents; the sale refused any that would not fit the field so.
-int priceDecimals(std::int64_t milli) {
-    return std::max(2, exactDecimals(milli));
-}
-
 // Every item of a cancelled receipt is cancelled whole, as is an item cancelled on its own.
 char itemCancellation(const ReceiptRows& r, const ReceiptItem& item) {
     if (r.cancelled() || item.fullyCancelled()) {
@@ -93,10 +72,10 @@ std::string adjustmentKind(const Adjustment& adjustment, bool discount) {
 // The E16 kind of each document the store keeps.
 std::string otherKind(const std::string& stored) {
     static const std::pair<IssuedKind, const char*> kKinds[] = {
-        {IssuedKind::ZReduction, "RZ"},           {IssuedKind::XReading, "LX"},
-        {IssuedKind::NonFiscalReceipt, "CN"},     {IssuedKind::CashWithdrawal, "CN"},
-        {IssuedKind::CashFloat, "CN"},            {IssuedKind::NonFiscalCancellation, "NC"},
-        {IssuedKind::ManagementReport, "RG"},     {IssuedKind::Voucher, "CC"},
+        {IssuedKind::ZReduction, "RZ"},       {IssuedKind::XReading, "LX"},
+        {IssuedKind::NonFiscalReceipt, "CN"}, {IssuedKind::CashWithdrawal, "CN"},
+        {IssuedKind::CashFloat, "CN"},        {IssuedKind::NonFiscalCancellation, "NC"},
+        {IssuedKind::ManagementReport, "RG"}, {IssuedKind::Voucher, "CC"},
         {IssuedKind::VoucherReversal, "RV"},
     };
     const auto kind = issuedKindNamed(stored);
@@ -153,17 +132,17 @@ std::string e14(const ReceiptRows& r) {
     const std::int64_t surcharge = adjustmentCents(kept, false);
     const char* order = !kept.present() ? " " : kept.discount ? "D" : "A";
     return opening("E14") + user() + number(receipt.ccf, 6) + number(receipt.coo, 6) + date(r.issuedAt) +
-           number(r.cancelledOpen ? 0 : receipt.itemsNetCents(), 14) + number(adjustmentCents(kept, true), 13) +
-           adjustmentKind(kept, true) + number(surcharge, 13) + adjustmentKind(kept, false) +
-           number(r.cancelledOpen ? 0 : receipt.totalCents(), 14) + (r.cancelled() ? "S" : "N") +
-           number(r.cancelledAfter ? surcharge : 0, 13) + order + text(receipt.consumerName, 40) +
-           digitsOf(receipt.consumerId, 14) + kEndOfRecord;
+           number(r.cancelledOpen ? 0 : receipt.itemsNetCents(), 14) +
+           number(adjustmentCents(kept, true), 13) + adjustmentKind(kept, true) + number(surcharge, 13) +
+           adjustmentKind(kept, false) + number(r.cancelledOpen ? 0 : receipt.totalCents(), 14) +
+           (r.cancelled() ? "S" : "N") + number(r.cancelledAfter ? surcharge : 0, 13) + order +
+           text(receipt.consumerName, 40) + digitsOf(receipt.consumerId, 14) + kEndOfRecord;
 }
 
 std::string e15(const LegalRows& rows, const ReceiptRows& r, const ReceiptItem& item) {
     const int quantityDecimals =
         std::max(exactDecimals(item.quantityMilli), exactDecimals(item.cancelledQuantityMilli));
-    const int unitDecimals = priceDecimals(item.unitPriceMilli);
+    const int unitDecimals = unitPriceDecimals(item.unitPriceMilli);
     const char cancellation = itemCancellation(r, item);
     const bool part = cancellation == 'P';
     const std::int64_t surcharge = adjustmentCents(item.adjustment, false);
@@ -181,9 +160,9 @@ std::string e15(const LegalRows& rows, const ReceiptRows& r, const ReceiptItem& 
 
 std::string e16(const OtherDocument& d) {
     const std::string kind = otherKind(d.kind);
-    return opening("E16") + user() + number(d.coo, 6) + number(d.gnf, 6) + number(kind == "RG" ? d.grg : 0, 6) +
-           number(kind == "CC" || kind == "RV" ? d.cdc : 0, 4) + number(kind == "RZ" ? d.crz : 0, 6) + kind +
-           date(d.closedAt) + time(d.closedAt) + kEndOfRecord;
+    return opening("E16") + user() + number(d.coo, 6) + number(d.gnf, 6) +
+           number(kind == "RG" ? d.grg : 0, 6) + number(kind == "CC" || kind == "RV" ? d.cdc : 0, 4) +
+           number(kind == "RZ" ? d.crz : 0, 6) + kind + date(d.closedAt) + time(d.closedAt) + kEndOfRecord;
 }
 
 std::string e17(const ReductionRows& reduction, const std::string& totalizer, std::int64_t cents) {
