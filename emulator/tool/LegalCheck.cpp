@@ -122,6 +122,7 @@ struct Sums {
         std::int64_t gross = 0, taxes = 0, cancelled = 0, discounts = 0, nonFiscal = 0, opnf = 0, methods = 0,
                      change = 0;
         bool hasMethods = false;
+        bool hasRates = false;  // a Z of an earlier layout kept none
     };
     std::map<std::int64_t, Receipt> receipts;  // by COO
     std::map<std::int64_t, Z> reductions;      // by CRZ
@@ -146,6 +147,7 @@ std::optional<std::string> addToSums(std::string_view line, std::size_t number, 
             (code == "TROCO" ? s.change : s.methods) += value;
         } else if (isTaxCode(code)) {
             s.taxes += value;
+            s.hasRates = true;
         } else if (code == "Can-T" || code == "Can-S") {
             s.cancelled += value;
         } else if (code == "DT" || code == "DS") {
@@ -179,7 +181,7 @@ std::optional<LegalCheckResult> failedSum(const Sums& sums) {
     }
     for (const auto& [crz, z] : sums.reductions) {
         const std::int64_t net = z.gross - z.cancelled - z.discounts;
-        if (z.taxes != net) {
+        if (z.hasRates && z.taxes != net) {
             return LegalCheckResult{false, z.line, "os totalizadores tributados não somam a venda líquida da redução " +
                                                        std::to_string(crz)};
         }

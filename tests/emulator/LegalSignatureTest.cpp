@@ -101,6 +101,11 @@ TEST_F(LegalSignatureTest, AStoreMadeBeforeKeysGetsOneOnItsNextOpen) {
     EXPECT_EQ(key.exitCode, 0) << key.output;
     EXPECT_TRUE(fs::exists(path("signing-key.pem")));
     EXPECT_EQ(key.output, publicKey());
+    // Its Z, whose rates were not kept, still checks out, signed with the new key.
+    ASSERT_EQ(tool("export --legal '" + path("antigo.txt") + "'").exitCode, 0);
+    const ToolRun verified = tool("verify '" + path("antigo.txt") + "'");
+    EXPECT_EQ(verified.exitCode, 0) << verified.output;
+    EXPECT_TRUE(legalfile::signatureHolds(legalfile::read(readFile("antigo.txt")), publicKey()));
 }
 
 TEST_F(LegalSignatureTest, EveryWayWritesTheSameSignedFile) {
