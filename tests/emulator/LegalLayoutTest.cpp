@@ -304,8 +304,8 @@ TEST_F(LegalLayoutTest, EachShapeOfReceiptIsWrittenAsSold) {
     const legalfile::Item& beans = r.items[0];
     EXPECT_EQ(beans.description, "Feijao carioca");
     EXPECT_EQ(beans.code, "7891000100103");
-    EXPECT_EQ(beans.quantity, 15);
-    EXPECT_EQ(beans.quantityDecimals, 1);
+    EXPECT_EQ(beans.quantity, 1500);  // as sold: 1,500 with 3 decimals
+    EXPECT_EQ(beans.quantityDecimals, 3);
     EXPECT_EQ(beans.unitPrice, 333);
     EXPECT_EQ(beans.priceDecimals, 2);
     EXPECT_EQ(beans.discount, 50);  // 10 % of 1,5 x 3,33 = 5,00 (rounded)

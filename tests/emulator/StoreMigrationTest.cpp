@@ -273,6 +273,7 @@ TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
     EXPECT_EQ(sqlite3_exec(db,
                            "ALTER TABLE documents DROP COLUMN subtotal_percent;"
                            "ALTER TABLE document_items DROP COLUMN adjustment_percent;"
+                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
                            "UPDATE meta SET value = '6' WHERE key = 'schema'",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -281,8 +282,32 @@ TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
     EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(storeAnswers(), answers);
     EXPECT_EQ(singleText(store(), "SELECT adjustment_percent FROM document_items"), "0");
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "-1");
     ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(1), 0);
     expectRecordsGuarded();
+}
+
+// The seventh layout did not keep the decimals an item's quantity was sold with: its items say -1,
+// and the legal file then writes the fewest decimals that say the quantity.
+TEST_F(StoreMigrationTest, SeventhLayoutStoreOpensWithoutTheItemsDecimals) {
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "3");
+    const std::string answers = storeAnswers();
+    restart();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
+                           "UPDATE meta SET value = '7' WHERE key = 'schema'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    openPort();
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+    EXPECT_EQ(storeAnswers(), answers);
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "-1");
 }
 
 // An item keeps whether its total was cut or rounded, and its partial cancel follows it after a

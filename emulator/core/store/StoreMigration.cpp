@@ -75,7 +75,7 @@ bool Store::moveToCurrentLayout(std::string& error) {
         return commit();
     }
     // The counters' guards are the last step of every move, once the GT is among the counters.
-    const bool ledger = version == layout::kSixthVersion;
+    const bool ledger = version == layout::kSixthVersion || version == layout::kSeventhVersion;
     const bool hasRemovalGuards =
         version == layout::kFourthVersion || version == layout::kFifthVersion || ledger;
     const bool hasMovementDates = version == layout::kFifthVersion || ledger;
@@ -115,7 +115,10 @@ bool Store::moveTables(const std::string& version) {
         return true;
     }
     if (version == layout::kSixthVersion) {
-        return execute(layout::kAdjustmentPercentColumns);
+        return execute(layout::kAdjustmentPercentColumns) && execute(layout::kQuantityDecimalsColumn);
+    }
+    if (version == layout::kSeventhVersion) {
+        return execute(layout::kQuantityDecimalsColumn);
     }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
            execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);

@@ -172,6 +172,7 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.unitPriceMilli = sale.unitPriceMilli;
     item.grossCents = total;
     item.truncated = sale.truncate;
+    item.quantityDecimals = sale.quantityDecimals;
     receipt->addItem(item);
     change.addToTotal(total::kItemsSold, 1);
     change.addToTotal(total::kLinesSales, 2);

@@ -140,8 +140,11 @@ std::string e14(const ReceiptRows& r) {
 }
 
 std::string e15(const LegalRows& rows, const ReceiptRows& r, const ReceiptItem& item) {
-    const int quantityDecimals =
-        std::max(exactDecimals(item.quantityMilli), exactDecimals(item.cancelledQuantityMilli));
+    // The decimals the quantity was sold with (for an item sold before they were kept, the fewest
+    // that say it exactly), more only when its cancelled part needs them.
+    const int soldDecimals =
+        item.quantityDecimals >= 0 ? item.quantityDecimals : exactDecimals(item.quantityMilli);
+    const int quantityDecimals = std::max(soldDecimals, exactDecimals(item.cancelledQuantityMilli));
     const int unitDecimals = unitPriceDecimals(item.unitPriceMilli);
     const char cancellation = itemCancellation(r, item);
     const bool part = cancellation == 'P';
