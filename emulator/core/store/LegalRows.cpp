@@ -162,14 +162,14 @@ constexpr const char* kStanding =
 bool readOthers(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     SqliteStatement query(
         db,
-        "SELECT kind, coo, gnf, grg, cdc, day, closed_at FROM documents WHERE kind NOT IN "
+        "SELECT kind, coo, gnf, grg, cdc, day, closed_at, movement_date FROM documents WHERE kind NOT IN "
         "('receipt', 'day_opening', 'earlier') AND earlier_layout = 0 AND closed_at > 0 AND (" +
             spanColumn(span.by) + ") ORDER BY coo");
     query.bind(1, span.from).bind(2, span.to);
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
         rows.others.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3),
-                               query.integer(4), query.integer(5), query.integer(6)});
+                               query.integer(4), query.integer(5), query.integer(6), query.integer(7)});
     }
     return rc == SQLITE_DONE;
 }

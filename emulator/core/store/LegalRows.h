@@ -47,6 +47,7 @@ struct OtherDocument {
     std::int64_t cdc = 0;
     std::int64_t crz = 0;  // the Z that closes its day (its own, for a Z)
     std::time_t closedAt = 0;
+    std::int64_t movementDate = 0;  // YYYYMMDD
 };
 
 // A payment of a fiscal or non-fiscal receipt, and how much of it was taken back: all of it when its

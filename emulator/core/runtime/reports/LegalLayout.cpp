@@ -30,6 +30,11 @@ FileHeader headerOf(const LegalRows& rows, const LegalRequest& request) {
             days.push_back(receipt.movementDate);
         }
     }
+    for (const auto& document : rows.others) {
+        if (wants(request, kE14)) {
+            days.push_back(document.movementDate);
+        }
+    }
     if (!days.empty()) {
         header.firstDay = *std::min_element(days.begin(), days.end());
         header.lastDay = *std::max_element(days.begin(), days.end());
