@@ -223,7 +223,8 @@ CallResult writeLegalRange(const RangeRequest& range, const RangeFiles& files, s
     if (!memory || !journal) {
         return CallResult::failure(ExecutionCode::InternalProcessError);
     }
-    return writeFiles({{files.memory, *memory, files.memoryField}, {files.journal, *journal, files.journalField}});
+    return writeFiles(
+        {{files.memory, *memory, files.memoryField}, {files.journal, *journal, files.journalField}});
 }
 
 CallResult writeRange(const DeviceState& state, const RangeRequest& range, const RangeFiles& files) {
@@ -392,8 +393,8 @@ int32_t ZAVRO_Obter_Dados_MF_MFD(const char16_t* first, const char16_t* last, in
     Arguments args;
     const RangeRequest range = rangeOrFail(args, first, last, kind, user, format, types);
     const auto folder = folderOrFail(args, 7, folderName);
-    return reading(args,
-                   [&](const DeviceState& state) { return writeRange(state, range, namedFiles(*folder, range)); });
+    return reading(
+        args, [&](const DeviceState& state) { return writeRange(state, range, namedFiles(*folder, range)); });
 }
 
 int32_t ZAVRO_Obter_Versao_DLL(char16_t* out) {
@@ -424,8 +425,9 @@ int32_t ZAVRO_Obter_Dados_Arquivos_MF_MFD(const char16_t* first, const char16_t*
     const auto folder = folderOrFail(args, 7, folderName);
     const auto memory = fileInFolderOrFail(args, 8, memoryFile, folder);
     const auto journal = fileInFolderOrFail(args, 9, journalFile, folder);
-    return reading(args,
-                   [&](const DeviceState& state) { return writeRange(state, range, {*memory, 8, *journal, 9}); });
+    return reading(args, [&](const DeviceState& state) {
+        return writeRange(state, range, {*memory, 8, *journal, 9});
+    });
 }
 
 int32_t ZAVRO_Separar_AtoCOTEPE(const char16_t* fileName) {

@@ -28,19 +28,68 @@ struct RecordLayout {
 // Fields 2-4 of every record after E01 are text; the user number follows them.
 const std::vector<RecordLayout>& layouts() {
     static const std::vector<RecordLayout> kLayouts = {
-        {"E01", 166, {{82, 8, 'D'}, {90, 6, 'H'}, {96, 3, 'N'}, {99, 14, 'N'}, {116, 6, 'N'}, {122, 6, 'N'},
-                      {128, 8, 'D'}, {136, 8, 'D'}}},
-        {"E02", 272, {{45, 14, 'N'}, {233, 8, 'D'}, {241, 6, 'H'}, {247, 6, 'N'}, {253, 18, 'N'}, {271, 2, 'N'}}},
-        {"E12", 101, {{45, 2, 'N'}, {47, 6, 'N'}, {53, 6, 'N'}, {59, 6, 'N'}, {65, 8, 'D'}, {73, 8, 'D'},
-                      {81, 6, 'H'}, {87, 14, 'N'}}},
+        {"E01",
+         166,
+         {{82, 8, 'D'},
+          {90, 6, 'H'},
+          {96, 3, 'N'},
+          {99, 14, 'N'},
+          {116, 6, 'N'},
+          {122, 6, 'N'},
+          {128, 8, 'D'},
+          {136, 8, 'D'}}},
+        {"E02",
+         272,
+         {{45, 14, 'N'}, {233, 8, 'D'}, {241, 6, 'H'}, {247, 6, 'N'}, {253, 18, 'N'}, {271, 2, 'N'}}},
+        {"E12",
+         101,
+         {{45, 2, 'N'},
+          {47, 6, 'N'},
+          {53, 6, 'N'},
+          {59, 6, 'N'},
+          {65, 8, 'D'},
+          {73, 8, 'D'},
+          {81, 6, 'H'},
+          {87, 14, 'N'}}},
         {"E13", 72, {{45, 2, 'N'}, {47, 6, 'N'}, {60, 13, 'N'}}},
-        {"E14", 191, {{45, 2, 'N'}, {47, 6, 'N'}, {53, 6, 'N'}, {59, 8, 'D'}, {67, 14, 'N'}, {81, 13, 'N'},
-                      {95, 13, 'N'}, {109, 14, 'N'}, {124, 13, 'N'}, {178, 14, 'N'}}},
-        {"E15", 267, {{45, 2, 'N'}, {47, 6, 'N'}, {53, 6, 'N'}, {59, 3, 'N'}, {176, 7, 'N'}, {186, 8, 'N'},
-                      {194, 8, 'N'}, {202, 8, 'N'}, {210, 14, 'N'}, {232, 7, 'N'}, {239, 13, 'N'}, {252, 13, 'N'},
-                      {266, 1, 'N'}, {267, 1, 'N'}}},
-        {"E16", 90, {{45, 2, 'N'}, {47, 6, 'N'}, {53, 6, 'N'}, {59, 6, 'N'}, {65, 4, 'N'}, {69, 6, 'N'},
-                     {77, 8, 'D'}, {85, 6, 'H'}}},
+        {"E14",
+         191,
+         {{45, 2, 'N'},
+          {47, 6, 'N'},
+          {53, 6, 'N'},
+          {59, 8, 'D'},
+          {67, 14, 'N'},
+          {81, 13, 'N'},
+          {95, 13, 'N'},
+          {109, 14, 'N'},
+          {124, 13, 'N'},
+          {178, 14, 'N'}}},
+        {"E15",
+         267,
+         {{45, 2, 'N'},
+          {47, 6, 'N'},
+          {53, 6, 'N'},
+          {59, 3, 'N'},
+          {176, 7, 'N'},
+          {186, 8, 'N'},
+          {194, 8, 'N'},
+          {202, 8, 'N'},
+          {210, 14, 'N'},
+          {232, 7, 'N'},
+          {239, 13, 'N'},
+          {252, 13, 'N'},
+          {266, 1, 'N'},
+          {267, 1, 'N'}}},
+        {"E16",
+         90,
+         {{45, 2, 'N'},
+          {47, 6, 'N'},
+          {53, 6, 'N'},
+          {59, 6, 'N'},
+          {65, 4, 'N'},
+          {69, 6, 'N'},
+          {77, 8, 'D'},
+          {85, 6, 'H'}}},
         {"E17", 80, {{45, 2, 'N'}, {47, 6, 'N'}, {68, 13, 'N'}}},
         {"E18", 80, {{45, 2, 'N'}, {47, 6, 'N'}, {68, 13, 'N'}}},
         {"E21", 106, {{45, 2, 'N'}, {47, 6, 'N'}, {53, 6, 'N'}, {59, 6, 'N'}, {80, 13, 'N'}, {94, 13, 'N'}}},
@@ -76,20 +125,22 @@ bool validDate(std::string_view s) {
 }
 
 bool validTime(std::string_view s) {
-    return allDigits(s) && std::stoi(std::string(s.substr(0, 2))) < 24 && std::stoi(std::string(s.substr(2, 2))) < 60 &&
-           std::stoi(std::string(s.substr(4, 2))) < 60;
+    return allDigits(s) && std::stoi(std::string(s.substr(0, 2))) < 24 &&
+           std::stoi(std::string(s.substr(2, 2))) < 60 && std::stoi(std::string(s.substr(4, 2))) < 60;
 }
 
 // What is wrong with one field, or nothing.
 std::optional<std::string> fieldProblem(std::string_view line, const Field& f) {
     const std::string_view value = line.substr(f.position - 1, f.width);
     const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
-    const bool good = f.kind == 'N' ? allDigits(value) : blank || (f.kind == 'D' ? validDate(value) : validTime(value));
+    const bool good =
+        f.kind == 'N' ? allDigits(value) : blank || (f.kind == 'D' ? validDate(value) : validTime(value));
     if (good) {
         return std::nullopt;
     }
     const char* kind = f.kind == 'N' ? "numérico" : f.kind == 'D' ? "data" : "hora";
-    return "o campo na posição " + std::to_string(f.position) + " não é " + kind + ": '" + std::string(value) + "'";
+    return "o campo na posição " + std::to_string(f.position) + " não é " + kind + ": '" +
+           std::string(value) + "'";
 }
 
 std::int64_t n(std::string_view line, std::size_t position, std::size_t width) {
@@ -176,23 +227,27 @@ std::optional<std::string> addToSums(std::string_view line, std::size_t number, 
 std::optional<LegalCheckResult> failedSum(const Sums& sums) {
     for (const auto& [coo, r] : sums.receipts) {
         if (!r.cancelled && r.items != r.subtotal) {
-            return LegalCheckResult{false, r.line, "os itens não somam o subtotal do cupom " + std::to_string(coo)};
+            return LegalCheckResult{false, r.line,
+                                    "os itens não somam o subtotal do cupom " + std::to_string(coo)};
         }
     }
     for (const auto& [crz, z] : sums.reductions) {
         const std::int64_t net = z.gross - z.cancelled - z.discounts;
         if (z.hasRates && z.taxes != net) {
-            return LegalCheckResult{false, z.line, "os totalizadores tributados não somam a venda líquida da redução " +
-                                                       std::to_string(crz)};
+            return LegalCheckResult{
+                false, z.line,
+                "os totalizadores tributados não somam a venda líquida da redução " + std::to_string(crz)};
         }
         if (z.opnf != z.nonFiscal) {
-            return LegalCheckResult{false, z.line, "OPNF não é a soma dos registros E17 da redução " + std::to_string(crz)};
+            return LegalCheckResult{false, z.line,
+                                    "OPNF não é a soma dos registros E17 da redução " + std::to_string(crz)};
         }
         if (z.hasMethods && z.methods - z.change != net + z.nonFiscal) {
-            return LegalCheckResult{false, z.line,
-                                    "os meios de pagamento menos o troco não somam a venda líquida e as operações "
-                                    "não fiscais da redução " +
-                                        std::to_string(crz)};
+            return LegalCheckResult{
+                false, z.line,
+                "os meios de pagamento menos o troco não somam a venda líquida e as operações "
+                "não fiscais da redução " +
+                    std::to_string(crz)};
         }
     }
     return std::nullopt;

@@ -30,9 +30,9 @@ using NamedCents = std::vector<std::pair<std::string, std::int64_t>>;
 
 struct ReductionRows {
     FiscalMemoryRecord record;
-    NamedCents totalizers;  // "tax.<rate id>", "cancelled", ...; none for a Z of an earlier layout
-    NamedCents payments;    // payment method, what it took over the day with the change given back
-    NamedCents tendered;    // payment method, what it took over the day, change not deducted
+    NamedCents totalizers;         // "tax.<rate id>", "cancelled", ...; none for a Z of an earlier layout
+    NamedCents payments;           // payment method, what it took over the day with the change given back
+    NamedCents tendered;           // payment method, what it took over the day, change not deducted
     std::int64_t changeCents = 0;  // the change given that day
 
     bool keptTotalizers() const { return !totalizers.empty(); }
@@ -81,7 +81,7 @@ struct LegalRows {
     std::vector<ReceiptRows> receipts;
     std::vector<OtherDocument> others;      // those of the span, by COO
     std::vector<DocumentPayment> payments;  // those of the span's receipts, by COO and order paid
-    std::time_t firstIssuedAt = 0;  // the printer's first document, 0 before any
+    std::time_t firstIssuedAt = 0;          // the printer's first document, 0 before any
 
     bool empty() const;
 };

@@ -62,7 +62,8 @@ NamedCents everyMethod(const NamedCents& tendered, const std::vector<PaymentMeth
 }
 
 // Every programmed non-fiscal totalizer with what it took that day, and any no longer programmed.
-NamedCents everyNonFiscalTotalizer(const ReductionRows& reduction, const std::vector<NonFiscalTotalizer>& table) {
+NamedCents everyNonFiscalTotalizer(const ReductionRows& reduction,
+                                   const std::vector<NonFiscalTotalizer>& table) {
     NamedCents out;
     for (const auto& totalizer : table) {
         out.emplace_back("nf." + std::to_string(totalizer.index), 0);
@@ -71,7 +72,8 @@ NamedCents everyNonFiscalTotalizer(const ReductionRows& reduction, const std::ve
         if (!key.starts_with("nf.")) {
             continue;
         }
-        const auto found = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == key; });
+        const auto found =
+            std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == key; });
         if (found != out.end()) {
             found->second = cents;
         } else if (cents != 0) {
@@ -149,7 +151,8 @@ std::string nonFiscalTotalizerRecords(const LegalRows& rows) {
         if (!reduction.keptTotalizers()) {
             continue;  // a Z of an earlier layout did not keep them
         }
-        for (const auto& [name, cents] : everyNonFiscalTotalizer(reduction, rows.state.settings.nonFiscalTotalizers)) {
+        for (const auto& [name, cents] :
+             everyNonFiscalTotalizer(reduction, rows.state.settings.nonFiscalTotalizers)) {
             out += e17(reduction, name, cents);
         }
     }
@@ -162,7 +165,8 @@ std::string methodRecords(const LegalRows& rows) {
         if (!reduction.keptTotalizers()) {
             continue;  // a Z of an earlier layout did not keep its payments
         }
-        for (const auto& [method, cents] : everyMethod(reduction.tendered, rows.state.settings.paymentMethods)) {
+        for (const auto& [method, cents] :
+             everyMethod(reduction.tendered, rows.state.settings.paymentMethods)) {
             out += e18(reduction, method, cents);
         }
         out += e18(reduction, kChangeMethod, reduction.changeCents);
@@ -187,9 +191,9 @@ std::string legalRecords(const LegalRows& rows, const LegalRequest& request) {
     };
     // In the layout's order; a bit may choose more than one group.
     static constexpr Group kGroups[] = {
-        {kE12, reductionRecords},       {kE13, partialRecords},          {kE14, receiptRecords},
-        {kE15, itemRecords},            {kE14, otherDocumentRecords},    {kE13, nonFiscalTotalizerRecords},
-        {kE18, methodRecords},          {kE15, paymentRecords},
+        {kE12, reductionRecords}, {kE13, partialRecords},       {kE14, receiptRecords},
+        {kE15, itemRecords},      {kE14, otherDocumentRecords}, {kE13, nonFiscalTotalizerRecords},
+        {kE18, methodRecords},    {kE15, paymentRecords},
     };
     std::string out = wants(request, kE01) ? e01(rows, headerOf(rows, request)) : "";
     out += wants(request, kE02) ? e02(rows) : "";

@@ -31,7 +31,8 @@ std::string bioText(BIO* bio) {
 bool writePrivate(const std::filesystem::path& file, const std::string& pem, std::string& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error = "não foi possível criar a chave " + file.string() + ": " + std::system_category().message(errno);
+        error =
+            "não foi possível criar a chave " + file.string() + ": " + std::system_category().message(errno);
         return false;
     }
     std::size_t written = 0;
@@ -73,7 +74,8 @@ bool ensureSigningKey(const std::filesystem::path& folder, std::string& error) {
     }
     const Key key(EVP_RSA_gen(kSigningKeyBits), &EVP_PKEY_free);
     const Bio bio(BIO_new(BIO_s_mem()), &BIO_free);
-    if (!key || !bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
+    if (!key || !bio ||
+        PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
         error = "não foi possível gerar a chave do ECF";
         return false;
     }
