@@ -68,13 +68,13 @@ bool readReductions(sqlite3* db, const RowSpan& span, std::vector<ReductionRows>
             query.integer(0), query.integer(1), query.integer(2), query.integer(3), query.integer(4),
             query.integer(5), query.integer(6), query.integer(7), query.integer(8), query.integer(9)};
         if (inSpan(record, span)) {
-            reductions.push_back({record, {}, {}, {}, 0});
+            reductions.push_back({record, {}, {}, 0});
         }
     }
     return rc == SQLITE_DONE;
 }
 
-// The totalizers or payments (`table`) each Z of the list kept.
+// The totalizers each Z of the list kept.
 bool readKept(sqlite3* db, const char* sql, std::vector<ReductionRows>& reductions,
               NamedCents ReductionRows::*into) {
     if (reductions.empty()) {
@@ -272,8 +272,6 @@ bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     if (!state.load(rows.state) || !readReductions(db, span, rows.reductions) ||
         !readKept(db, "SELECT crz, totalizer, cents FROM z_totalizers WHERE crz BETWEEN ?1 AND ?2",
                   rows.reductions, &ReductionRows::totalizers) ||
-        !readKept(db, "SELECT crz, method, cents FROM z_payments WHERE crz BETWEEN ?1 AND ?2",
-                  rows.reductions, &ReductionRows::payments) ||
         !readTendered(db, rows.reductions) || !readReceipts(db, span, rows) || !readOthers(db, span, rows) ||
         !readPayments(db, span, rows)) {
         return false;

@@ -31,7 +31,6 @@ using NamedCents = std::vector<std::pair<std::string, std::int64_t>>;
 struct ReductionRows {
     FiscalMemoryRecord record;
     NamedCents totalizers;         // "tax.<rate id>", "cancelled", ...; none for a Z of an earlier layout
-    NamedCents payments;           // payment method, what it took over the day with the change given back
     NamedCents tendered;           // payment method, what it took over the day, change not deducted
     std::int64_t changeCents = 0;  // the change given that day
 

@@ -1,6 +1,8 @@
 #include "runtime/reports/LegalLayout.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "model/PrinterClock.h"
 #include "runtime/reports/LegalRecords.h"
@@ -42,52 +44,58 @@ FileHeader headerOf(const LegalRows& rows, const LegalRequest& request) {
     return header;
 }
 
-// Every programmed method in the table's order, at 0 when it took nothing; methods no longer in
-// the table that took something after them.
-NamedCents everyMethod(const NamedCents& tendered, const std::vector<PaymentMethod>& table) {
+// Every name of `table` in its order, at 0 when `taken` has nothing for it, then the names taken
+// that the table no longer holds.
+NamedCents tableThenTaken(const std::vector<std::string>& table, const NamedCents& taken) {
     NamedCents out;
-    for (const auto& method : table) {
-        out.emplace_back(method.description, 0);
+    for (const auto& name : table) {
+        out.emplace_back(name, 0);
     }
-    for (const auto& [method, cents] : tendered) {
+    for (const auto& [name, cents] : taken) {
         const auto found =
-            std::find_if(out.begin(), out.end(), [&](const auto& entry) { return entry.first == method; });
+            std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == name; });
         if (found != out.end()) {
             found->second += cents;
         } else if (cents != 0) {
-            out.emplace_back(method, cents);
+            out.emplace_back(name, cents);
         }
     }
     return out;
 }
 
-// Every programmed non-fiscal totalizer with what it took that day, and any no longer programmed.
+// Every programmed method, by its description, with what it took that day.
+NamedCents everyMethod(const ReductionRows& reduction, const std::vector<PaymentMethod>& methods) {
+    std::vector<std::string> table;
+    for (const auto& method : methods) {
+        table.push_back(method.description);
+    }
+    return tableThenTaken(table, reduction.tendered);
+}
+
+// Every programmed non-fiscal totalizer, by its name, with what it took that day; one no longer
+// programmed goes by its number.
 NamedCents everyNonFiscalTotalizer(const ReductionRows& reduction,
-                                   const std::vector<NonFiscalTotalizer>& table) {
-    NamedCents out;
-    for (const auto& totalizer : table) {
-        out.emplace_back("nf." + std::to_string(totalizer.index), 0);
+                                   const std::vector<NonFiscalTotalizer>& totalizers) {
+    constexpr std::string_view kPrefix = "nf.";
+    const auto nameOf = [&](int index) {
+        for (const auto& t : totalizers) {
+            if (t.index == index) {
+                return t.name;
+            }
+        }
+        return std::to_string(index);
+    };
+    std::vector<std::string> table;
+    for (const auto& t : totalizers) {
+        table.push_back(t.name);
     }
+    NamedCents taken;
     for (const auto& [key, cents] : reduction.totalizers) {
-        if (!key.starts_with("nf.")) {
-            continue;
-        }
-        const auto found =
-            std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == key; });
-        if (found != out.end()) {
-            found->second = cents;
-        } else if (cents != 0) {
-            out.emplace_back(key, cents);
+        if (key.starts_with(kPrefix)) {
+            taken.emplace_back(nameOf(std::atoi(key.c_str() + kPrefix.size())), cents);
         }
     }
-    for (auto& entry : out) {
-        const NonFiscalTotalizer* totalizer = nullptr;
-        for (const auto& t : table) {
-            totalizer = "nf." + std::to_string(t.index) == entry.first ? &t : totalizer;
-        }
-        entry.first = totalizer != nullptr ? totalizer->name : entry.first.substr(3);
-    }
-    return out;
+    return tableThenTaken(table, taken);
 }
 
 std::vector<const ReceiptRows*> receiptsOfDay(const LegalRows& rows, std::int64_t crz) {
@@ -165,8 +173,7 @@ std::string methodRecords(const LegalRows& rows) {
         if (!reduction.keptTotalizers()) {
             continue;  // a Z of an earlier layout did not keep its payments
         }
-        for (const auto& [method, cents] :
-             everyMethod(reduction.tendered, rows.state.settings.paymentMethods)) {
+        for (const auto& [method, cents] : everyMethod(reduction, rows.state.settings.paymentMethods)) {
             out += e18(reduction, method, cents);
         }
         out += e18(reduction, kChangeMethod, reduction.changeCents);
