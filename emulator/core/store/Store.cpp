@@ -199,11 +199,18 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
 }
 
 // A store made before printers kept a zone keeps the one its times were printed in, the computer's.
+// Only such a store is written to here.
 bool Store::keepZone() {
+    SqliteStatement kept(db_, "SELECT 1 FROM settings WHERE key = ?1");
+    kept.bind(1, std::string_view(kZoneSettingKey));
+    const int rc = kept.step();
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
     SqliteStatement keep(db_, "INSERT OR IGNORE INTO settings(key, value) VALUES (?1, ?2)");
-    return keep.bind(1, std::string_view(kZoneSettingKey))
-        .bind(2, static_cast<std::int64_t>(hostZoneOffset(std::time(nullptr))))
-        .run();
+    return rc == SQLITE_DONE && keep.bind(1, std::string_view(kZoneSettingKey))
+                                    .bind(2, static_cast<std::int64_t>(hostZoneOffset(std::time(nullptr))))
+                                    .run();
 }
 
 bool Store::execute(const char* sql) {
