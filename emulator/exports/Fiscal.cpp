@@ -61,6 +61,7 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
     sale.quantityMilli =
         scaledOrFail(args, quantityText, quantityDecimals, 3, 7, 3, ExecutionCode::InvalidQuantity, 4,
                      ExecutionCode::InvalidQuantityDigits);
+    sale.quantityDecimals = quantityDecimals;
     sale.unitPriceMilli = scaledOrFail(args, priceText, priceDecimals, 3, 11, 6,
                                        ExecutionCode::InvalidUnitPrice, 7, ExecutionCode::InvalidPriceDigits);
     return printing(args, [&](Change& change) { return receipt::sellItem(change, sale); });

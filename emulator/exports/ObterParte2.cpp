@@ -153,16 +153,17 @@ std::optional<OutputPath> fileInFolderOrFail(Arguments& args, int field, const c
     return file;
 }
 
-const char* legalCommand(RangeKind kind) {
+// The kind of range as the legal files' names say it.
+const char* rangeName(RangeKind kind) {
     switch (kind) {
         case RangeKind::Dates:
-            return legal::kByDates;
+            return "DAT";
         case RangeKind::Coo:
-            return legal::kByCoo;
+            return "COO";
         case RangeKind::Crz:
             break;
     }
-    return legal::kByCrz;
+    return "CRZ";
 }
 
 // The names the range functions give their files in the caller's folder: MF.txt and MFD.txt,
@@ -177,7 +178,7 @@ RangeFiles namedFiles(const std::vector<std::string>& folder, const RangeRequest
         return range.kind == RangeKind::Dates ? text : zeroPadded(parseWholeNumber(text).value_or(0), 6);
     };
     const std::string tail =
-        std::string("_") + legalCommand(range.kind) + "_" + end(range.first) + "_" + end(range.last) + ".txt";
+        std::string("_") + rangeName(range.kind) + "_" + end(range.first) + "_" + end(range.last) + ".txt";
     return {{folder, "ATO_MF" + tail}, 7, {folder, "ATO_MFD" + tail}, 7};
 }
 
@@ -201,13 +202,15 @@ std::optional<LegalRows> legalRows(const RowSpan& span) {
     return readLegalRows(device().folder() / kStoreFileName, span, error);
 }
 
+// The legal file of `rows`, signed; nothing when it cannot be signed.
+std::optional<std::string> signedFile(const LegalRows& rows, const legal::LegalRequest& request) {
+    std::string error;
+    return legal::legalFile(device().folder(), rows, request, error);
+}
+
 // The range in the legal layout: the fiscal-memory file without documents, the journal's with them.
-CallResult writeLegalRange(const RangeRequest& range, const RangeFiles& files) {
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-    if (auto valid = rangeEnds(range.kind, range.first, range.last, from, to); !valid.ok()) {
-        return valid;
-    }
+CallResult writeLegalRange(const RangeRequest& range, const RangeFiles& files, std::int64_t from,
+                           std::int64_t to) {
     const auto rows = legalRows(spanOf(range.kind, from, to));
     if (!rows) {
         return CallResult::failure(ExecutionCode::InternalProcessError);
@@ -215,16 +218,26 @@ CallResult writeLegalRange(const RangeRequest& range, const RangeFiles& files) {
     if (rows->empty()) {
         return CallResult::success();  // nothing in the range: no file
     }
-    const char* command = legalCommand(range.kind);
+    const auto memory = signedFile(*rows, {legal::kMemoryReading, range.records & legal::kMemoryRecords});
+    const auto journal = signedFile(*rows, {legal::kMemoryReading, range.records});
+    if (!memory || !journal) {
+        return CallResult::failure(ExecutionCode::InternalProcessError);
+    }
     return writeFiles(
-        {{files.memory, legal::legalFile(*rows, {command, range.records & legal::kMemoryRecords}),
-          files.memoryField},
-         {files.journal, legal::legalFile(*rows, {command, range.records}), files.journalField}});
+        {{files.memory, *memory, files.memoryField}, {files.journal, *journal, files.journalField}});
 }
 
-CallResult writeRange(const RangeRequest& range, const RangeFiles& files) {
+CallResult writeRange(const DeviceState& state, const RangeRequest& range, const RangeFiles& files) {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    if (auto valid = rangeEnds(range.kind, range.first, range.last, from, to); !valid.ok()) {
+        return valid;
+    }
+    if (auto inMemory = rangeInMemory(range.kind, from, state.counters); !inMemory.ok()) {
+        return inMemory;
+    }
     if (range.format == Format::Legal) {
-        return writeLegalRange(range, files);
+        return writeLegalRange(range, files, from, to);
     }
     MemorySelection s;
     if (auto selected = selectRange(*device().store(), range.kind, range.first, range.last, s);
@@ -380,7 +393,8 @@ int32_t ZAVRO_Obter_Dados_MF_MFD(const char16_t* first, const char16_t* last, in
     Arguments args;
     const RangeRequest range = rangeOrFail(args, first, last, kind, user, format, types);
     const auto folder = folderOrFail(args, 7, folderName);
-    return reading(args, [&](const DeviceState&) { return writeRange(range, namedFiles(*folder, range)); });
+    return reading(
+        args, [&](const DeviceState& state) { return writeRange(state, range, namedFiles(*folder, range)); });
 }
 
 int32_t ZAVRO_Obter_Versao_DLL(char16_t* out) {
@@ -411,7 +425,9 @@ int32_t ZAVRO_Obter_Dados_Arquivos_MF_MFD(const char16_t* first, const char16_t*
     const auto folder = folderOrFail(args, 7, folderName);
     const auto memory = fileInFolderOrFail(args, 8, memoryFile, folder);
     const auto journal = fileInFolderOrFail(args, 9, journalFile, folder);
-    return reading(args, [&](const DeviceState&) { return writeRange(range, {*memory, 8, *journal, 9}); });
+    return reading(args, [&](const DeviceState& state) {
+        return writeRange(state, range, {*memory, 8, *journal, 9});
+    });
 }
 
 int32_t ZAVRO_Separar_AtoCOTEPE(const char16_t* fileName) {
@@ -419,10 +435,11 @@ int32_t ZAVRO_Separar_AtoCOTEPE(const char16_t* fileName) {
     const auto file = fileOrFail(args, 1, fileName);
     return reading(args, [&](const DeviceState&) {
         const auto rows = legalRows({});
-        if (!rows) {
+        const auto bytes = rows ? signedFile(*rows, {}) : std::nullopt;
+        if (!bytes) {
             return CallResult::failure(ExecutionCode::InternalProcessError);
         }
-        return writeFiles({{*file, legal::legalFile(*rows, {}), 1}});
+        return writeFiles({{*file, *bytes, 1}});
     });
 }
 

@@ -18,15 +18,15 @@
 
 namespace {
 
-// The whole memory in the legal layout, or nothing when the store cannot be read. The read is
-// read-only: the panel never converts or repairs the store.
+// The whole memory in the legal layout, signed, or nothing when the store cannot be read or the file
+// signed. The read is read-only: the panel never converts or repairs the store, nor makes a key.
 std::optional<std::string> legalFileOf(const std::filesystem::path& folder) {
     std::string error;
     const auto rows = zavro::emu::readLegalRows(folder / zavro::emu::kStoreFileName, {}, error);
     if (!rows) {
         return std::nullopt;
     }
-    return zavro::emu::legal::legalFile(*rows, {});
+    return zavro::emu::legal::legalFile(folder, *rows, {}, error);
 }
 
 bool save(const QString& file, const std::string& bytes) {

@@ -80,7 +80,8 @@ int exportLegal(const std::vector<std::string>& args) {
     }
     std::string error;
     const auto folder = stateDirectoryFromEnvironment();
-    // Opening it as the library does brings a store of an earlier layout to the current one.
+    // Opening it as the library does brings a store of an earlier layout to the current one, and
+    // gives a store made before keys existed its key.
     if (!ControlPanel::openExisting(folder, error)) {
         std::cerr << "zavro-emu: " << error << "\n";
         return kFailed;
@@ -94,7 +95,13 @@ int exportLegal(const std::vector<std::string>& args) {
         std::cerr << "zavro-emu: nada nesse período: nenhum arquivo gravado\n";
         return kFailed;
     }
-    return write(request->file, legal::legalFile(*rows, {range ? legal::kByDates : legal::kWholeMemory}));
+    const auto bytes =
+        legal::legalFile(folder, *rows, {range ? legal::kMemoryReading : legal::kWholeMemory}, error);
+    if (!bytes) {
+        std::cerr << "zavro-emu: " << error << "\n";
+        return kFailed;
+    }
+    return write(request->file, *bytes);
 }
 
 }  // namespace zavro::emu::tool

@@ -14,6 +14,7 @@
 #include "DayOutlook.h"
 #include "DisplayPicture.h"
 #include "LegalExport.h"
+#include "LegalKeyCommands.h"
 #include "StateReport.h"
 #include "model/DecimalText.h"
 #include "model/PrinterClock.h"
@@ -429,6 +430,12 @@ constexpr std::array kCommands{
     ToolCommand{"export", "export --legal ARQUIVO [--from AAAA-MM-DD --to AAAA-MM-DD]",
                 "grava a memória no leiaute legal (inteira ou de um período) no arquivo indicado",
                 exportLegal},
+    ToolCommand{"key", "key",
+                "mostra a chave pública do ECF (PEM), com que se confere o EAD dos arquivos legais", showKey},
+    ToolCommand{
+        "verify", "verify ARQUIVO",
+        "confere o leiaute, as somas e a assinatura de um arquivo legal e diz a primeira linha que falha",
+        verifyLegalFile},
     ToolCommand{"slips", "slips", "o que a estação de cheque imprimiu: cheques, versos, autenticações",
                 slips},
     ToolCommand{"reset", "reset --factory", "volta a impressora ao estado de fábrica (exige a opção)", reset},

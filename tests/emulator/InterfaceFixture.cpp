@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "DeviceInstance.h"
+#include "model/PrinterZone.h"
 #include "runtime/device/StateDirectory.h"
 
 namespace {
@@ -29,8 +30,28 @@ std::time_t testClockStart() {
     start.tm_hour = 14;
     start.tm_min = 3;
     start.tm_sec = 7;
-    start.tm_isdst = -1;
-    return std::mktime(&start);
+    return timegm(&start) - zavro::emu::kBrazilZoneOffsetSeconds;
+}
+
+EarlierStoreZone::EarlierStoreZone() {
+    if (const char* zone = std::getenv("TZ")) {
+        saved_ = zone;
+    }
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+}
+
+EarlierStoreZone::~EarlierStoreZone() {
+    if (saved_) {
+        ::setenv("TZ", saved_->c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+std::time_t EarlierStoreZone::clockStart() {
+    return testClockStart() + zavro::emu::kBrazilZoneOffsetSeconds;
 }
 
 Status readStatus() {

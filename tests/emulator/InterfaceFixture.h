@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "TempFolder.h"
@@ -37,8 +38,24 @@ class Buffer {
 
 // The printer's clock in these tests: it stands still unless a test moves it.
 std::time_t& testClockTime();
-// 16/12/2025 14:03:07 local time, where every test's printer clock starts.
+// 16/12/2025 14:03:07 in a new printer's zone (UTC-03:00), where every test's printer clock starts.
 std::time_t testClockStart();
+
+// The stores kept as fixtures of earlier layouts were made on a computer in UTC, before printers kept
+// a zone of their own, their clock starting at 16/12/2025 14:03:07 UTC. Opening one as it was made
+// means the computer's zone is UTC while it is open; the computer's zone comes back after.
+class EarlierStoreZone {
+  public:
+    EarlierStoreZone();
+    ~EarlierStoreZone();
+    EarlierStoreZone(const EarlierStoreZone&) = delete;
+    EarlierStoreZone& operator=(const EarlierStoreZone&) = delete;
+
+    static std::time_t clockStart();
+
+  private:
+    std::optional<std::string> saved_;
+};
 
 class InterfaceTest : public ::testing::Test {
   protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "model/PrinterZone.h"
 #include "runtime/reports/JournalExport.h"
 #include "runtime/reports/MemoryRange.h"
 #include "store/Store.h"
@@ -23,8 +24,7 @@ std::time_t noonOf(int day, int month, int year) {
     local.tm_mon = month - 1;
     local.tm_year = year - 1900;
     local.tm_hour = 12;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    return timegm(&local) - kBrazilZoneOffsetSeconds;
 }
 
 // Three reductions (10, 11 and 15 January 2025) and 70 journal entries.

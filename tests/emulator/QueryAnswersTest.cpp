@@ -19,7 +19,7 @@ void PrintTo(const QueryCase& c, std::ostream* out) {
 const std::string kZero = "00000000000000";
 
 const QueryCase kQueries[] = {
-    {"user_data", 50, ZAVRO_Obter_Dados_Usuario, "CNPJ:00000000000100 IE:000000000000 USUARIO:01"},
+    {"user_data", 50, ZAVRO_Obter_Dados_Usuario, "CNPJ:11222333000181 IE:000000000000 USUARIO:01"},
     {"tax_rates", 553, ZAVRO_Obter_Tabela_Aliquotas,
      "Ta:T:1800;Tb:T:1200;Tc:T:0700;Sa:S:0500;F:T:0000;I:T:0000;N:T:0000;"},
     {"day_total", 602, [](char16_t* b) { return ZAVRO_Obter_Total_Jornada(u"T", u"15", b); },

@@ -54,6 +54,8 @@ class StoreMigrationTest : public InterfaceTest {
     // The fifth-layout store: the fourth one opened by the fifth emulator, one more item sold.
     // Their last documents are dated 17/12/2025: the tests' printer clock is moved past them.
     void placeStore(const std::string& layout, bool withTape) {
+        zone_.emplace();
+        testClockTime() = EarlierStoreZone::clockStart();
         std::filesystem::copy_file(kFixtures / (layout + "-printer.sqlite"), store());
         if (withTape) {
             std::filesystem::copy_file(kFixtures / (layout + "-tape.txt"), folder_.path() / "tape.txt");
@@ -61,6 +63,7 @@ class StoreMigrationTest : public InterfaceTest {
         advanceClock(kPastTheFixtures);
     }
     static constexpr std::time_t kPastTheFixtures = 26 * 3600;  // 17/12/2025 16:03:07
+    std::optional<EarlierStoreZone> zone_;
     // Plain writes that would rewrite the records: each must be refused by the file itself.
     void expectRecordsGuarded() {
         for (const char* forbidden :
@@ -270,6 +273,7 @@ TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
     EXPECT_EQ(sqlite3_exec(db,
                            "ALTER TABLE documents DROP COLUMN subtotal_percent;"
                            "ALTER TABLE document_items DROP COLUMN adjustment_percent;"
+                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
                            "UPDATE meta SET value = '6' WHERE key = 'schema'",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -278,8 +282,32 @@ TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
     EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(storeAnswers(), answers);
     EXPECT_EQ(singleText(store(), "SELECT adjustment_percent FROM document_items"), "0");
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "-1");
     ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(1), 0);
     expectRecordsGuarded();
+}
+
+// The seventh layout did not keep the decimals an item's quantity was sold with: its items say -1,
+// and the legal file then writes the fewest decimals that say the quantity.
+TEST_F(StoreMigrationTest, SeventhLayoutStoreOpensWithoutTheItemsDecimals) {
+    openPortAndDay();
+    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "3");
+    const std::string answers = storeAnswers();
+    restart();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
+                           "UPDATE meta SET value = '7' WHERE key = 'schema'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    openPort();
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+    EXPECT_EQ(storeAnswers(), answers);
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "-1");
 }
 
 // An item keeps whether its total was cut or rounded, and its partial cancel follows it after a

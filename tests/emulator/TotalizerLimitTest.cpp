@@ -11,7 +11,8 @@
 namespace zavro::emu {
 namespace {
 
-constexpr std::int64_t kItemCents = 9'999'999'999;  // the largest item: 99.999.999,99
+// A large item: 1.000 un at 99.999,99 (a unit price of a million or more does not fit the legal file).
+constexpr std::int64_t kItemCents = 9'999'999'000;
 
 // A day open with one receipt being sold, gross sales and GT `room` cents below their limits.
 DeviceState nearlyFullDay(std::int64_t grossRoom, std::int64_t grandTotalRoom) {
@@ -24,8 +25,9 @@ DeviceState nearlyFullDay(std::int64_t grossRoom, std::int64_t grandTotalRoom) {
     return state;
 }
 
+// An item of `cents` (a multiple of 100): a thousand units at a thousandth of it.
 ItemSale item(std::int64_t cents) {
-    return {"1", "Produto", "un", "Ta", 1000, cents * 10, true};
+    return {"1", "Produto", "un", "Ta", 1'000'000, cents / 100, true};
 }
 
 struct LimitCase {

@@ -1,4 +1,4 @@
-// A moment as the queries write it: DDMMYYYYHHMMSS in local time.
+// A moment as the queries write it: DDMMYYYYHHMMSS in the printer's local time.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 namespace zavro::emu {
 
 std::string clockDigits(std::time_t when);
-// The local calendar date of a moment as YYYYMMDD, a number that grows with the date.
+// The printer's calendar date of a moment as YYYYMMDD, a number that grows with the date.
 std::int64_t calendarDay(std::time_t when);
 // A calendar date YYYYMMDD as DD/MM/YYYY.
 std::string formatCalendarDay(std::int64_t day);

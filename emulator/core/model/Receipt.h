@@ -33,7 +33,8 @@ struct ReceiptItem {
     std::int64_t cancelledQuantityMilli = 0;
     std::int64_t cancelledCents = 0;
     Adjustment adjustment;
-    bool truncated = false;  // the total was cut to the cent, else rounded half up; a part cancelled too
+    bool truncated = false;     // the total was cut to the cent, else rounded half up; a part cancelled too
+    int quantityDecimals = -1;  // as sold (0 to 3); -1 when not kept
 
     bool fullyCancelled() const { return cancelledQuantityMilli >= quantityMilli; }
     std::int64_t netCents() const;

@@ -60,7 +60,7 @@ Settings Settings::factory() {
                                     {3, "Recebimento", false},
                                     {4, "Conta de luz", false}};
     settings.managementReports = {{1, "Relatorio geral"}};
-    settings.headerLines = {"ZAVRO EMULADOR LTDA", "Rua do Teste, 100 - Centro", "CNPJ 00.000.000/0001-00",
+    settings.headerLines = {"ZAVRO EMULADOR LTDA", "Rua do Teste, 100 - Centro", "CNPJ 11.222.333/0001-81",
                             "IE 000.000.000.000"};
     return settings;
 }

@@ -7,6 +7,7 @@
 
 #include "model/ChequeLayout.h"
 #include "model/CompanyData.h"
+#include "model/PrinterZone.h"
 
 namespace zavro::emu {
 
@@ -83,8 +84,9 @@ struct Settings {
     // The printer's own clock, as seconds ahead of the host's (behind when negative), set by a
     // technician with `zavro-emu clock set`.
     std::int64_t clockOffsetSeconds = 0;
-    int documentSpacing = 1;  // blank lines after each document
-    int lineSpacing = 30;     // dots between lines
+    std::int64_t zoneOffsetSeconds = kBrazilZoneOffsetSeconds;  // its time zone, seconds east of UTC
+    int documentSpacing = 1;                                    // blank lines after each document
+    int lineSpacing = 30;                                       // dots between lines
     std::string logoHex;
     int logoQuality = 1;
     bool logoEnabled = false;

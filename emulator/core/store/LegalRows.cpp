@@ -23,15 +23,15 @@ using ledger::kItems;
 constexpr int kLaterCancelled = static_cast<int>(DocumentColumn::Count);
 constexpr int kInSpan = kLaterCancelled + 1;
 
-// The receipt's own number that decides whether it is in the span (?1 to ?2).
-std::string spanColumn(RowSpan::By by) {
+// The document's own number that decides whether it is in the span (?1 to ?2); `of` names its table.
+std::string spanColumn(RowSpan::By by, const std::string& of = "") {
     switch (by) {
         case RowSpan::By::Dates:
-            return "movement_date BETWEEN ?1 AND ?2";
+            return of + "movement_date BETWEEN ?1 AND ?2";
         case RowSpan::By::Coo:
-            return "coo BETWEEN ?1 AND ?2";
+            return of + "coo BETWEEN ?1 AND ?2";
         case RowSpan::By::Crz:
-            return "day BETWEEN ?1 AND ?2";
+            return of + "day BETWEEN ?1 AND ?2";
         case RowSpan::By::Everything:
             break;
     }
@@ -68,13 +68,13 @@ bool readReductions(sqlite3* db, const RowSpan& span, std::vector<ReductionRows>
             query.integer(0), query.integer(1), query.integer(2), query.integer(3), query.integer(4),
             query.integer(5), query.integer(6), query.integer(7), query.integer(8), query.integer(9)};
         if (inSpan(record, span)) {
-            reductions.push_back({record, {}, {}});
+            reductions.push_back({record, {}, {}, 0});
         }
     }
     return rc == SQLITE_DONE;
 }
 
-// The totalizers or payments (`table`) each Z of the list kept.
+// The totalizers each Z of the list kept.
 bool readKept(sqlite3* db, const char* sql, std::vector<ReductionRows>& reductions,
               NamedCents ReductionRows::*into) {
     if (reductions.empty()) {
@@ -154,14 +154,126 @@ bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     return rc == SQLITE_DONE;
 }
 
+// Documents that stand: closed, and neither cancelled while open nor by a later cancellation.
+constexpr const char* kStanding =
+    "d.closed_at > 0 AND NOT d.cancelled AND NOT EXISTS (SELECT 1 FROM documents c WHERE c.refers_to = "
+    "d.id AND c.kind IN ('receipt_cancellation', 'nonfiscal_cancellation'))";
+
+bool readOthers(sqlite3* db, const RowSpan& span, LegalRows& rows) {
+    SqliteStatement query(
+        db,
+        "SELECT kind, coo, gnf, grg, cdc, day, closed_at, movement_date FROM documents WHERE kind NOT IN "
+        "('receipt', 'day_opening', 'earlier') AND earlier_layout = 0 AND closed_at > 0 AND (" +
+            spanColumn(span.by) + ") ORDER BY coo");
+    query.bind(1, span.from).bind(2, span.to);
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        rows.others.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3),
+                               query.integer(4), query.integer(5), query.integer(6), query.integer(7)});
+    }
+    return rc == SQLITE_DONE;
+}
+
+// What payment moves took off each receipt's methods: document id and method, cents.
+bool readMovedOff(sqlite3* db, std::map<std::pair<std::int64_t, std::string>, std::int64_t>& moved) {
+    SqliteStatement query(
+        db,
+        "SELECT m.refers_to, p.method, -sum(p.cents) FROM document_payments p JOIN documents m "
+        "ON m.id = p.document_id WHERE m.kind = 'payment_move' AND p.cents < 0 "
+        "GROUP BY m.refers_to, p.method");
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        moved[{query.integer(0), query.text(1)}] = query.integer(2);
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool readPayments(sqlite3* db, const RowSpan& span, LegalRows& rows) {
+    std::map<std::pair<std::int64_t, std::string>, std::int64_t> moved;
+    if (!readMovedOff(db, moved)) {
+        return false;
+    }
+    // A payment move's own payment is the amount it put on the method it moved to.
+    SqliteStatement query(db,
+                          "SELECT d.id, d.coo, d.kind = 'receipt', d.ccf, d.gnf, p.method, p.cents, NOT (" +
+                              std::string(kStanding) +
+                              ") FROM document_payments p JOIN documents d ON d.id = p.document_id "
+                              "WHERE (d.kind IN ('receipt', 'nonfiscal_receipt') OR (d.kind = 'payment_move' "
+                              "AND p.cents > 0)) AND d.earlier_layout = 0 AND d.closed_at > 0 AND (" +
+                              spanColumn(span.by, "d.") + ") ORDER BY d.coo, p.position");
+    query.bind(1, span.from).bind(2, span.to);
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        const bool fiscal = query.integer(2) != 0;
+        DocumentPayment payment{query.integer(1),
+                                fiscal ? query.integer(3) : 0,
+                                fiscal ? 0 : query.integer(4),
+                                query.text(5),
+                                query.integer(6),
+                                0};
+        if (query.integer(7) != 0) {
+            payment.reversedCents = payment.cents;
+        } else if (auto found = moved.find({query.integer(0), payment.method}); found != moved.end()) {
+            payment.reversedCents = std::min(payment.cents, found->second);
+            found->second -= payment.reversedCents;
+        }
+        rows.payments.push_back(std::move(payment));
+    }
+    return rc == SQLITE_DONE;
+}
+
+// What each method took on each Z's day, change not deducted, and the change given: the payments of
+// the receipts and non-fiscal receipts that stand, and the payment moves.
+bool readTendered(sqlite3* db, std::vector<ReductionRows>& reductions) {
+    if (reductions.empty()) {
+        return true;
+    }
+    std::map<std::int64_t, ReductionRows*> byCrz;
+    for (auto& reduction : reductions) {
+        byCrz[reduction.record.crz] = &reduction;
+    }
+    const std::string standing =
+        "d.day BETWEEN ?1 AND ?2 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND " +
+        std::string(kStanding);
+    SqliteStatement tendered(
+        db,
+        "SELECT day, method, sum(cents) FROM (SELECT d.day AS day, p.method AS method, p.cents AS cents "
+        "FROM document_payments p JOIN documents d ON d.id = p.document_id WHERE " +
+            standing +
+            " UNION ALL SELECT d.day, p.method, p.cents FROM document_payments p JOIN documents d ON "
+            "d.id = p.document_id WHERE d.day BETWEEN ?1 AND ?2 AND d.kind = 'payment_move') "
+            "GROUP BY day, method ORDER BY day, method");
+    SqliteStatement change(
+        db, "SELECT d.day, sum(d.change_cents) FROM documents d WHERE " + standing + " GROUP BY d.day");
+    int rc = SQLITE_OK;
+    for (SqliteStatement* query : {&tendered, &change}) {
+        query->bind(1, reductions.front().record.crz).bind(2, reductions.back().record.crz);
+        const bool isChange = query == &change;
+        while ((rc = query->step()) == SQLITE_ROW) {
+            const auto found = byCrz.find(query->integer(0));
+            if (found == byCrz.end()) {
+                continue;
+            }
+            if (isChange) {
+                found->second->changeCents = query->integer(1);
+            } else {
+                found->second->tendered.emplace_back(query->text(1), query->integer(2));
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     StateRows state(db);
     if (!state.load(rows.state) || !readReductions(db, span, rows.reductions) ||
         !readKept(db, "SELECT crz, totalizer, cents FROM z_totalizers WHERE crz BETWEEN ?1 AND ?2",
                   rows.reductions, &ReductionRows::totalizers) ||
-        !readKept(db, "SELECT crz, method, cents FROM z_payments WHERE crz BETWEEN ?1 AND ?2",
-                  rows.reductions, &ReductionRows::payments) ||
-        !readReceipts(db, span, rows)) {
+        !readTendered(db, rows.reductions) || !readReceipts(db, span, rows) || !readOthers(db, span, rows) ||
+        !readPayments(db, span, rows)) {
         return false;
     }
     SqliteStatement first(db, "SELECT min(issued_at) FROM documents WHERE issued_at > 0");
@@ -175,7 +287,7 @@ bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
 }  // namespace
 
 bool LegalRows::empty() const {
-    return reductions.empty() &&
+    return reductions.empty() && others.empty() &&
            std::none_of(receipts.begin(), receipts.end(), [](const ReceiptRows& r) { return r.inSpan; });
 }
 

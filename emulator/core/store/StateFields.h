@@ -7,6 +7,9 @@
 
 namespace zavro::emu {
 
+// The printer's time zone, seconds east of UTC; a store made before it was kept lacks the row.
+inline constexpr const char* kZoneSettingKey = "clock.zone";
+
 // Calls visit(key, get) for every single setting; get(state) gives the field of a (const) state.
 template <class Visit>
 void forEachSetting(Visit&& visit) {
@@ -46,6 +49,8 @@ void forEachSetting(Visit&& visit) {
         "daylight_saving", [](auto& s) -> auto& { return s.settings.daylightSaving; });
     visit(
         "clock.offset", [](auto& s) -> auto& { return s.settings.clockOffsetSeconds; });
+    visit(
+        kZoneSettingKey, [](auto& s) -> auto& { return s.settings.zoneOffsetSeconds; });
     visit(
         "document_spacing", [](auto& s) -> auto& { return s.settings.documentSpacing; });
     visit(

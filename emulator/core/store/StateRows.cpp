@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/PrinterZone.h"
 #include "store/StateFields.h"
 #include "store/tables/StoreTables.h"
 
@@ -541,6 +542,7 @@ bool StateRows::load(DeviceState& state) {
     }
     loaded.fiscalMemoryRecords = state.fiscalMemoryRecords;
     state = std::move(loaded);
+    usePrinterZone(static_cast<long>(state.settings.zoneOffsetSeconds));
     return true;
 }
 
@@ -556,6 +558,10 @@ bool StateRows::readValues(DeviceState& state) {
         return false;
     }
     takeValues([](auto visit) { forEachSetting(visit); }, settings, state);
+    if (settings.find(kZoneSettingKey) == settings.end()) {
+        // A store made before printers kept a zone: its times were printed in the computer's.
+        state.settings.zoneOffsetSeconds = hostZoneOffset(std::time(nullptr));
+    }
     takeValues([](auto visit) { forEachDeviceValue(visit); }, device, state);
     takeValues([](auto visit) { forEachTotal(visit); }, totals, state);
     state.display = displayFrom(device);

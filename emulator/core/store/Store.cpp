@@ -4,10 +4,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
+#include "model/PrinterZone.h"
 #include "store/ReadOnlyConnection.h"
 #include "store/ReadTransaction.h"
+#include "store/SqliteStatement.h"
+#include "store/StateFields.h"
 #include "store/StoreConsistency.h"
 #include "store/StoreLayout.h"
 #include "store/WritableFolder.h"
@@ -187,7 +191,26 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     if (!store->rows_) {
         store->rows_ = std::make_unique<StateRows>(store->db_);
     }
+    if (!store->keepZone()) {
+        error = "cannot record the printer's time zone: " + std::string(sqlite3_errmsg(store->db_));
+        return nullptr;
+    }
     return store;
+}
+
+// A store made before printers kept a zone keeps the one its times were printed in, the computer's.
+// Only such a store is written to here.
+bool Store::keepZone() {
+    SqliteStatement kept(db_, "SELECT 1 FROM settings WHERE key = ?1");
+    kept.bind(1, std::string_view(kZoneSettingKey));
+    const int rc = kept.step();
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    SqliteStatement keep(db_, "INSERT OR IGNORE INTO settings(key, value) VALUES (?1, ?2)");
+    return rc == SQLITE_DONE && keep.bind(1, std::string_view(kZoneSettingKey))
+                                    .bind(2, static_cast<std::int64_t>(hostZoneOffset(std::time(nullptr))))
+                                    .run();
 }
 
 bool Store::execute(const char* sql) {

@@ -105,6 +105,7 @@ class Store {
     bool moveTables(const std::string& version);
     bool moveFirstLayout();
     bool markCurrentLayout();
+    bool keepZone();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
     friend class ReadTransaction;

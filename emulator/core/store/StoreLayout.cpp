@@ -33,6 +33,11 @@ ALTER TABLE documents ADD COLUMN subtotal_percent INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE document_items ADD COLUMN adjustment_percent INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Last in its table, where ALTER TABLE puts it: the items sold before it say -1, decimals not kept.
+const char* const kQuantityDecimalsColumn = R"sql(
+ALTER TABLE document_items ADD COLUMN quantity_decimals INTEGER NOT NULL DEFAULT -1;
+)sql";
+
 // Journals of earlier layouts, as they were made, before their entries name their documents.
 const char* const kEarlierJournalTable = R"sql(
 CREATE TABLE journal(id INTEGER PRIMARY KEY, coo INTEGER NOT NULL, printed_at INTEGER NOT NULL,

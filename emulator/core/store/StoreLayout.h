@@ -14,18 +14,19 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 // keeping whether its total was cut or rounded; 6: a ledger, every document issued kept as rows with
 // its lines, each Z with its partial totalizers and payment methods, each journal entry naming its
 // document; 7: each item's and subtotal's adjustment keeping the percentage it was asked as.
-inline constexpr const char* kCurrentVersion = "7";
+inline constexpr const char* kCurrentVersion = "8";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
 inline constexpr const char* kThirdVersion = "3";
 inline constexpr const char* kFourthVersion = "4";
 inline constexpr const char* kFifthVersion = "5";
 inline constexpr const char* kSixthVersion = "6";
+inline constexpr const char* kSeventhVersion = "7";
 
 // A layout this build opens: the current one, or an earlier one it moves to the current one.
 inline bool isKnownVersion(std::string_view version) {
     for (const char* known : {kCurrentVersion, kFirstVersion, kSecondVersion, kThirdVersion, kFourthVersion,
-                              kFifthVersion, kSixthVersion}) {
+                              kFifthVersion, kSixthVersion, kSeventhVersion}) {
         if (version == known) {
             return true;
         }
@@ -51,6 +52,7 @@ extern const char* const kGrandTotalAmongCounters;
 extern const char* const kMovementDateColumn;
 // The seventh layout's step from the sixth: the adjustments' percentages (0 for those made before).
 extern const char* const kAdjustmentPercentColumns;
+extern const char* const kQuantityDecimalsColumn;
 // Nor is the journal.
 extern const char* const kJournalGuards;
 // The current layout whole: its tables (with the ledger's), then its guards.

@@ -5,6 +5,7 @@
 // documents kept as rows, the rest as printed text). Each then becomes a ledger.
 #include <string>
 
+#include "model/PrinterZone.h"
 #include "store/Layout1Sections.h"
 #include "store/LedgerMove.h"
 #include "store/Store.h"
@@ -74,7 +75,7 @@ bool Store::moveToCurrentLayout(std::string& error) {
         return commit();
     }
     // The counters' guards are the last step of every move, once the GT is among the counters.
-    const bool ledger = version == layout::kSixthVersion;
+    const bool ledger = version == layout::kSixthVersion || version == layout::kSeventhVersion;
     const bool hasRemovalGuards =
         version == layout::kFourthVersion || version == layout::kFifthVersion || ledger;
     const bool hasMovementDates = version == layout::kFifthVersion || ledger;
@@ -114,7 +115,10 @@ bool Store::moveTables(const std::string& version) {
         return true;
     }
     if (version == layout::kSixthVersion) {
-        return execute(layout::kAdjustmentPercentColumns);
+        return execute(layout::kAdjustmentPercentColumns) && execute(layout::kQuantityDecimalsColumn);
+    }
+    if (version == layout::kSeventhVersion) {
+        return execute(layout::kQuantityDecimalsColumn);
     }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
            execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);
@@ -129,6 +133,8 @@ bool Store::moveFirstLayout() {
         return false;
     }
     DeviceState state = decodeLayout1(sections, counters);
+    // Its times were printed in the computer's zone, before printers kept one.
+    state.settings.zoneOffsetSeconds = hostZoneOffset(std::time(nullptr));
     if (!execute(tables::stateTablesSql().c_str()) || !execute(kOldJournalAside) ||
         !execute(layout::kEarlierJournalTable) || !execute(kJournalCopied) ||
         !execute(layout::kJournalGuards) || !moveToLedger(db_, &state)) {

@@ -10,7 +10,7 @@ inline constexpr const char* kFirmware = "01.00.00";
 // Twenty characters: the width every legal record gives a printer's serial number.
 inline constexpr const char* kSerial = "ZV000000000000000001";
 inline constexpr const char* kLibraryVersion = "01.00.00";
-inline constexpr const char* kUserCnpj = "00000000000100";
+inline constexpr const char* kUserCnpj = "11222333000181";
 inline constexpr const char* kUserStateRegistration = "000000000000";
 inline constexpr int kUserNumber = 1;
 

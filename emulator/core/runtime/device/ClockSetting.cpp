@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/PrinterClock.h"
+#include "model/PrinterZone.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/PortLock.h"
 
@@ -82,21 +83,11 @@ std::optional<std::time_t> parseClockText(const std::string& text) {
     }
     when.tm_year -= 1900;
     when.tm_mon -= 1;
-    when.tm_isdst = -1;
-    std::tm asked = when;
-    const std::time_t moment = std::mktime(&when);
-    // mktime carries a 31/02 over into March: such a date was not a date.
-    if (moment == -1 || when.tm_mday != asked.tm_mday || when.tm_mon != asked.tm_mon ||
-        when.tm_year != asked.tm_year || when.tm_hour != asked.tm_hour || when.tm_min != asked.tm_min ||
-        when.tm_sec != asked.tm_sec) {
-        return std::nullopt;
-    }
-    return moment;
+    return printerMoment(when);
 }
 
 std::string clockText(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = printerLocalTime(when);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;

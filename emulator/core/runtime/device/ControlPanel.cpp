@@ -7,6 +7,7 @@
 #include "runtime/device/PortLock.h"
 #include "runtime/device/StateDirectory.h"
 #include "runtime/paper/Tape.h"
+#include "runtime/reports/SigningKey.h"
 
 namespace zavro::emu {
 
@@ -25,6 +26,7 @@ std::unique_ptr<ControlPanel> ControlPanel::open(const std::filesystem::path& fo
     if (!store) {
         return nullptr;
     }
+    makeSigningKey(folder);
     return std::unique_ptr<ControlPanel>(new ControlPanel(folder, std::move(store)));
 }
 
@@ -45,6 +47,7 @@ std::unique_ptr<ControlPanel> ControlPanel::openExisting(const std::filesystem::
         error = file.string() + ": " + error;
         return nullptr;
     }
+    makeSigningKey(folder);
     return std::unique_ptr<ControlPanel>(new ControlPanel(folder, std::move(store)));
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/device/LibraryLog.h"
 #include "runtime/device/PortHolder.h"
 #include "runtime/device/StateDirectory.h"
+#include "runtime/reports/SigningKey.h"
 #include "store/ReadTransaction.h"
 
 namespace zavro::emu {
@@ -87,6 +88,7 @@ bool Device::ensureStore() {
         store_->commit();
     }
     removeLeftoverFiles(folder_);
+    makeSigningKey(folder_);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/PrinterZone.h"
 #include "runtime/files/OutputFolder.h"
 
 namespace zavro::emu {
@@ -19,8 +20,7 @@ LibraryLog::LibraryLog(std::filesystem::path deviceFolder, std::string relativeF
     : deviceFolder_(std::move(deviceFolder)), relativeFolder_(std::move(relativeFolder)) {}
 
 void LibraryLog::record(std::time_t when, const CallResult& result, CommunicationStatus communication) const {
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = printerLocalTime(when);
     char line[96];
     std::snprintf(line, sizeof line,
                   "%04d-%02d-%02d %02d:%02d:%02d exec=%04X param=%02d field=%02d com=%04X\n",

@@ -6,6 +6,7 @@
 #include "model/DecimalText.h"
 #include "model/TotalKeys.h"
 #include "runtime/paper/TapeLayout.h"
+#include "runtime/reports/LegalWidths.h"
 
 namespace zavro::emu::document {
 
@@ -213,6 +214,8 @@ CallResult subtotal(Change& change, const DocumentRules& rules, std::int64_t& to
     return CallResult::success();
 }
 
+constexpr int kAdjustmentValueArgument = 1;  // of Desconto_Acrescimo_Item
+
 CallResult adjustItem(Change& change, const DocumentRules& rules, const AdjustmentRequest& request) {
     Found receipt = find(change.write(RowGroup::Documents), rules);
     if (!receipt) {
@@ -235,6 +238,9 @@ CallResult adjustItem(Change& change, const DocumentRules& rules, const Adjustme
     if (auto amount = adjustmentAmount(rules, request, item.grossCents - item.cancelledCents, cents);
         !amount.ok()) {
         return amount;
+    }
+    if (rules.movesFiscalFigures && !legal::itemAdjustmentFits(cents)) {
+        return CallResult::badField(kAdjustmentValueArgument, rules.adjustmentRefused);
     }
     if (auto room = checkSurchargeRoom(change.state, rules, *receipt, request, cents); !room.ok()) {
         return room;

@@ -8,6 +8,7 @@
 #include "runtime/documents/DocumentEngine.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
+#include "runtime/reports/LegalWidths.h"
 
 namespace zavro::emu::receipt {
 
@@ -101,6 +102,8 @@ void addReceiptToDay(Change& change, const Receipt& receipt) {
 }
 
 // What refuses a sale before it is added, in the printer's order.
+constexpr int kUnitPriceArgument = 6;  // of Vender_Item
+
 CallResult checkSale(const DeviceState& state, const Receipt& receipt, const ItemSale& sale) {
     if (receipt.items.size() >= kRules.maxItems) {
         return fail(kRules.tooManyItems);
@@ -113,6 +116,9 @@ CallResult checkSale(const DeviceState& state, const Receipt& receipt, const Ite
     }
     if (sale.unitPriceMilli <= 0) {
         return fail(ExecutionCode::InvalidUnitPrice);
+    }
+    if (!legal::unitPriceFits(sale.unitPriceMilli)) {
+        return CallResult::badField(kUnitPriceArgument, ExecutionCode::InvalidUnitPrice);
     }
     const std::int64_t total = itemTotal(sale.quantityMilli, sale.unitPriceMilli, sale.truncate);
     if (total > kRules.maxAmountCents) {
@@ -176,6 +182,7 @@ CallResult sellItem(Change& change, const ItemSale& sale) {
     item.unitPriceMilli = sale.unitPriceMilli;
     item.grossCents = total;
     item.truncated = sale.truncate;
+    item.quantityDecimals = sale.quantityDecimals;
     receipt->addItem(item);
     change.addToTotal(total::kItemsSold, 1);
     change.addToTotal(total::kLinesSales, 2);

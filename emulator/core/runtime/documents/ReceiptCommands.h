@@ -23,7 +23,8 @@ struct ItemSale {
     std::string taxId;
     std::int64_t quantityMilli = 0;
     std::int64_t unitPriceMilli = 0;
-    bool truncate = true;  // the item total is cut to the cent; otherwise rounded half up
+    bool truncate = true;      // the item total is cut to the cent; otherwise rounded half up
+    int quantityDecimals = 3;  // as the quantity was given
 };
 
 struct AdjustmentRequest {

@@ -1,5 +1,7 @@
 #include "runtime/paper/TapeLayout.h"
 
+#include "model/PrinterZone.h"
+
 namespace zavro::emu {
 
 namespace {
@@ -76,8 +78,7 @@ std::string formatQuantity(std::int64_t milli) {
 }
 
 std::string formatDateTime(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = printerLocalTime(when);
     return twoDigits(local.tm_mday) + "/" + twoDigits(local.tm_mon + 1) + "/" +
            std::to_string(local.tm_year + 1900) + " " + twoDigits(local.tm_hour) + ":" +
            twoDigits(local.tm_min) + ":" + twoDigits(local.tm_sec);

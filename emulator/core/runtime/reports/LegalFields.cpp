@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/ClockDigits.h"
+#include "model/PrinterZone.h"
 
 namespace zavro::emu::legal {
 
@@ -154,20 +155,19 @@ std::string digitsOf(std::string_view value, std::size_t width) {
 }
 
 std::string date(std::time_t when) {
-    return when == 0 ? std::string(8, '0') : day(calendarDay(when));
+    return when == 0 ? std::string(8, ' ') : day(calendarDay(when));
 }
 
 std::string time(std::time_t when) {
     if (when == 0) {
-        return std::string(6, '0');
+        return std::string(6, ' ');
     }
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = printerLocalTime(when);
     return digits(local.tm_hour, 2) + digits(local.tm_min, 2) + digits(local.tm_sec, 2);
 }
 
 std::string day(std::int64_t yyyymmdd) {
-    return digits(yyyymmdd, 8);
+    return yyyymmdd == 0 ? std::string(8, ' ') : digits(yyyymmdd, 8);
 }
 
 }  // namespace zavro::emu::legal

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "model/IssuedKind.h"
 #include "runtime/configuration/PrinterIdentity.h"
 #include "runtime/reports/LegalFields.h"
+#include "runtime/reports/LegalWidths.h"
 
 namespace zavro::emu::legal {
 
 namespace {
 
 constexpr const char* kPrinterKind = "ECF-IF";
-constexpr const char* kLayoutVersion = "01.00.00";
+constexpr const char* kLayoutVersion = "AC1704 01.00.00";
 constexpr const char* kEndOfRecord = "\r\n";
-constexpr std::int64_t kUnitPriceLimit = 99'999'999;  // eight digits
 
 // Fields 1 to 4 of every record after E01: its type, the serial number, "MF adicional", the model.
 std::string opening(const char* type) {
@@ -43,39 +44,47 @@ std::string companyAddress(const Settings& s) {
     return address;
 }
 
-// The fewest decimals (0 to 3) that say a value kept in thousandths exactly.
-int exactDecimals(std::int64_t milli) {
-    int decimals = 3;
-    while (decimals > 0 && milli % 10 == 0) {
-        milli /= 10;
-        --decimals;
-    }
-    return decimals;
-}
-
-std::int64_t inDecimals(std::int64_t milli, int decimals) {
-    for (int drop = 3 - decimals; drop > 0; --drop) {
-        milli /= 10;
-    }
-    return milli;
-}
-
-// Prices are written with at least the cents, unless only fewer decimals fit the field.
-int priceDecimals(std::int64_t milli) {
-    const int exact = exactDecimals(milli);
-    const int decimals = std::max(2, exact);
-    return inDecimals(milli, decimals) > kUnitPriceLimit ? exact : decimals;
-}
-
-char itemCancellation(const ReceiptItem& item) {
-    if (item.fullyCancelled()) {
+// Every item of a cancelled receipt is cancelled whole, as is an item cancelled on its own.
+char itemCancellation(const ReceiptRows& r, const ReceiptItem& item) {
+    if (r.cancelled() || item.fullyCancelled()) {
         return 'S';
     }
     return item.cancelledQuantityMilli > 0 ? 'P' : 'N';
 }
 
+// What an item cancelled whole keeps as its net: what the cancellation took off the day's sales.
+// An item cancelled on its own lost its adjustment with it; so did those of a receipt cancelled
+// while open, whose adjustments never counted; a receipt cancelled after its close took its items'
+// adjustments back with them.
+std::int64_t itemNet(const ReceiptRows& r, const ReceiptItem& item) {
+    if (item.fullyCancelled() || r.cancelledOpen) {
+        return item.grossCents;
+    }
+    return r.cancelledAfter ? item.grossCents + item.adjustment.signedCents() : item.netCents();
+}
+
+// "P" for an adjustment asked as a percentage, else "V" (also when there is none).
 std::string adjustmentKind(const Adjustment& adjustment, bool discount) {
-    return adjustment.present() && adjustment.discount == discount ? "V" : " ";
+    return adjustment.present() && adjustment.discount == discount && adjustment.percentHundredths != 0 ? "P"
+                                                                                                        : "V";
+}
+
+// The E16 kind of each document the store keeps.
+std::string otherKind(const std::string& stored) {
+    static const std::pair<IssuedKind, const char*> kKinds[] = {
+        {IssuedKind::ZReduction, "RZ"},       {IssuedKind::XReading, "LX"},
+        {IssuedKind::NonFiscalReceipt, "CN"}, {IssuedKind::CashWithdrawal, "CN"},
+        {IssuedKind::CashFloat, "CN"},        {IssuedKind::NonFiscalCancellation, "NC"},
+        {IssuedKind::ManagementReport, "RG"}, {IssuedKind::Voucher, "CC"},
+        {IssuedKind::VoucherReversal, "RV"},
+    };
+    const auto kind = issuedKindNamed(stored);
+    for (const auto& [issued, code] : kKinds) {
+        if (kind == issued) {
+            return code;
+        }
+    }
+    return "CM";
 }
 
 std::int64_t adjustmentCents(const Adjustment& adjustment, bool discount) {
@@ -118,36 +127,61 @@ std::string e13(const ReductionRows& reduction, const Partial& partial) {
 std::string e14(const ReceiptRows& r) {
     const Receipt& receipt = r.receipt;
     const Adjustment& adjustment = receipt.subtotalAdjustment;
-    const std::int64_t surcharge = adjustmentCents(adjustment, false);
-    const char* order = !adjustment.present() ? " " : adjustment.discount ? "D" : "A";
+    // A receipt cancelled while open never reached its subtotal: it says 0 for its figures.
+    const Adjustment kept = r.cancelledOpen ? Adjustment{} : adjustment;
+    const std::int64_t surcharge = adjustmentCents(kept, false);
+    const char* order = !kept.present() ? " " : kept.discount ? "D" : "A";
     return opening("E14") + user() + number(receipt.ccf, 6) + number(receipt.coo, 6) + date(r.issuedAt) +
-           number(receipt.itemsNetCents(), 14) + number(adjustmentCents(adjustment, true), 13) +
-           adjustmentKind(adjustment, true) + number(surcharge, 13) + adjustmentKind(adjustment, false) +
-           number(receipt.totalCents(), 14) + (r.cancelled() ? "S" : "N") +
-           number(r.cancelled() ? surcharge : 0, 13) + order + text(receipt.consumerName, 40) +
-           digitsOf(receipt.consumerId, 14) + kEndOfRecord;
+           number(r.cancelledOpen ? 0 : receipt.itemsNetCents(), 14) +
+           number(adjustmentCents(kept, true), 13) + adjustmentKind(kept, true) + number(surcharge, 13) +
+           adjustmentKind(kept, false) + number(r.cancelledOpen ? 0 : receipt.totalCents(), 14) +
+           (r.cancelled() ? "S" : "N") + number(r.cancelledAfter ? surcharge : 0, 13) + order +
+           text(receipt.consumerName, 40) + digitsOf(receipt.consumerId, 14) + kEndOfRecord;
 }
 
 std::string e15(const LegalRows& rows, const ReceiptRows& r, const ReceiptItem& item) {
-    const int quantityDecimals =
-        std::max(exactDecimals(item.quantityMilli), exactDecimals(item.cancelledQuantityMilli));
-    const int unitDecimals = priceDecimals(item.unitPriceMilli);
+    // The decimals the quantity was sold with (for an item sold before they were kept, the fewest
+    // that say it exactly), more only when its cancelled part needs them.
+    const int soldDecimals =
+        item.quantityDecimals >= 0 ? item.quantityDecimals : exactDecimals(item.quantityMilli);
+    const int quantityDecimals = std::max(soldDecimals, exactDecimals(item.cancelledQuantityMilli));
+    const int unitDecimals = unitPriceDecimals(item.unitPriceMilli);
+    const char cancellation = itemCancellation(r, item);
+    const bool part = cancellation == 'P';
     const std::int64_t surcharge = adjustmentCents(item.adjustment, false);
     return opening("E15") + user() + number(r.receipt.coo, 6) + number(r.receipt.ccf, 6) +
            number(item.number, 3) + text(item.code, 14) + text(item.description, 100) +
            number(inDecimals(item.quantityMilli, quantityDecimals), 7) + text(item.unit, 3) +
            number(inDecimals(item.unitPriceMilli, unitDecimals), 8) +
            number(adjustmentCents(item.adjustment, true), 8) + number(surcharge, 8) +
-           number(item.netCents(), 14) + text(rateCode(rows.state.settings.taxRates, item.taxId), 7) +
-           itemCancellation(item) + number(inDecimals(item.cancelledQuantityMilli, quantityDecimals), 7) +
-           number(item.cancelledCents, 13) + number(item.fullyCancelled() ? surcharge : 0, 13) +
+           number(itemNet(r, item), 14) + text(rateCode(rows.state.settings.taxRates, item.taxId), 7) +
+           cancellation + number(part ? inDecimals(item.cancelledQuantityMilli, quantityDecimals) : 0, 7) +
+           number(part ? item.cancelledCents : 0, 13) + number(cancellation == 'S' ? surcharge : 0, 13) +
            (item.truncated ? "T" : "A") + number(quantityDecimals, 1) + number(unitDecimals, 1) +
            kEndOfRecord;
+}
+
+std::string e16(const OtherDocument& d) {
+    const std::string kind = otherKind(d.kind);
+    return opening("E16") + user() + number(d.coo, 6) + number(d.gnf, 6) +
+           number(kind == "RG" ? d.grg : 0, 6) + number(kind == "CC" || kind == "RV" ? d.cdc : 0, 4) +
+           number(kind == "RZ" ? d.crz : 0, 6) + kind + date(d.closedAt) + time(d.closedAt) + kEndOfRecord;
+}
+
+std::string e17(const ReductionRows& reduction, const std::string& totalizer, std::int64_t cents) {
+    return opening("E17") + user() + number(reduction.record.crz, 6) + text(totalizer, 15) +
+           number(cents, 13) + kEndOfRecord;
 }
 
 std::string e18(const ReductionRows& reduction, const std::string& method, std::int64_t cents) {
     return opening("E18") + user() + number(reduction.record.crz, 6) + text(method, 15) + number(cents, 13) +
            kEndOfRecord;
+}
+
+std::string e21(const DocumentPayment& p) {
+    const char* reversed = p.reversedCents == 0 ? "N" : p.reversedCents >= p.cents ? "S" : "P";
+    return opening("E21") + user() + number(p.coo, 6) + number(p.ccf, 6) + number(p.gnf, 6) +
+           text(p.method, 15) + number(p.cents, 13) + reversed + number(p.reversedCents, 13) + kEndOfRecord;
 }
 
 }  // namespace zavro::emu::legal

@@ -26,7 +26,12 @@ std::string e12(const LegalRows& rows, const ReductionRows& reduction);
 std::string e13(const ReductionRows& reduction, const Partial& partial);
 std::string e14(const ReceiptRows& receipt);
 std::string e15(const LegalRows& rows, const ReceiptRows& receipt, const ReceiptItem& item);
-// `method` as the payments name it: its description.
+std::string e16(const OtherDocument& document);
+std::string e17(const ReductionRows& reduction, const std::string& totalizer, std::int64_t cents);
+// `method` as the payments name it: its description; kChangeMethod for the day's change.
 std::string e18(const ReductionRows& reduction, const std::string& method, std::int64_t cents);
+std::string e21(const DocumentPayment& payment);
+
+inline constexpr const char* kChangeMethod = "TROCO";
 
 }  // namespace zavro::emu::legal

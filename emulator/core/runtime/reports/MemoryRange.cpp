@@ -57,6 +57,16 @@ CallResult rangeEnds(RangeKind kind, const std::string& first, const std::string
     return CallResult::success();
 }
 
+CallResult rangeInMemory(RangeKind kind, std::int64_t from, const Counters& counters) {
+    if (kind == RangeKind::Crz && from > counters.crz) {
+        return CallResult::badField(1, ExecutionCode::InvalidCrzRange);
+    }
+    if (kind == RangeKind::Coo && from > counters.coo) {
+        return CallResult::badField(1, ExecutionCode::InvalidJournalRange);
+    }
+    return CallResult::success();
+}
+
 CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
                        MemorySelection& selection) {
     std::int64_t from = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/CallResult.h"
+#include "model/Counters.h"
 #include "model/FiscalMemoryRecord.h"
 #include "store/Store.h"
 
@@ -25,6 +26,10 @@ struct MemorySelection {
 CallResult rangeEnds(RangeKind kind, const std::string& first, const std::string& last, std::int64_t& from,
                      std::int64_t& to);
 // The fiscal-memory records and the journal entries of the range.
+// A range by CRZ or COO that starts past the newest reduction or document is refused, with the code of
+// its kind and field 1, as one that starts before the first.
+CallResult rangeInMemory(RangeKind kind, std::int64_t from, const Counters& counters);
+
 CallResult selectRange(Store& store, RangeKind kind, const std::string& first, const std::string& last,
                        MemorySelection& selection);
 

@@ -80,7 +80,8 @@ ReceiptItem itemFromRow(const SqliteStatement& row) {
             get(ItemColumn::CancelledCents),
             {get(ItemColumn::AdjustmentDiscount) != 0, get(ItemColumn::AdjustmentCents),
              get(ItemColumn::AdjustmentPercent)},
-            get(ItemColumn::Truncated) != 0};
+            get(ItemColumn::Truncated) != 0,
+            static_cast<int>(get(ItemColumn::QuantityDecimals))};
 }
 
 DocumentLedger::DocumentLedger(sqlite3* db)
@@ -169,6 +170,7 @@ bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const Rece
         .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
         .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
         .bind(at(ItemColumn::Truncated), item.truncated)
+        .bind(at(ItemColumn::QuantityDecimals), static_cast<std::int64_t>(item.quantityDecimals))
         .run();
 }
 
