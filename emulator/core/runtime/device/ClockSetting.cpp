@@ -63,14 +63,14 @@ ClockOutcome setPrinterClock(ControlPanel& panel, std::optional<std::time_t> to,
 }
 
 std::time_t nextDayMorning(std::time_t printerNow) {
-    std::tm when{};
-    localtime_r(&printerNow, &when);
-    when.tm_mday += 1;  // mktime carries the 32nd over into the next month
+    // 08:00 of today in the printer's zone, then one day on: the zone has a fixed offset, so a day
+    // is always 86,400 seconds and no date needs carrying over by hand.
+    std::tm when = printerLocalTime(printerNow);
     when.tm_hour = 8;
     when.tm_min = 0;
     when.tm_sec = 0;
-    when.tm_isdst = -1;
-    return std::mktime(&when);
+    const std::optional<std::time_t> todayMorning = printerMoment(when);
+    return todayMorning.value_or(printerNow) + 24 * 3600;
 }
 
 std::optional<std::time_t> parseClockText(const std::string& text) {
