@@ -19,11 +19,11 @@ constexpr const char* kEntriesBefore =
     "SELECT id, document_id, coo, printed_at FROM journal WHERE id < ?1 ORDER BY id DESC";
 constexpr const char* kPiecesFrom = "SELECT tape_end, document_id FROM journal WHERE id >= ?1 ORDER BY id";
 constexpr const char* kDocumentRow =
-    "SELECT kind, coo, day, movement_date, issued_at, total_cents FROM documents WHERE id = ?1";
+    "SELECT kind, coo, day, movement_date, issued_at, total_cents FROM documents_now WHERE id = ?1";
 // Every column the reader asks for: a store without them is not one it can read.
 constexpr const char* kColumnsRead =
     "SELECT j.id, j.coo, j.printed_at, j.body, j.tape_end, j.document_id, d.id, d.kind, d.coo, d.day, "
-    "d.movement_date, d.issued_at, d.closed_at, d.total_cents FROM journal j, documents d LIMIT 0";
+    "d.movement_date, d.issued_at, d.closed_at, d.total_cents FROM journal j, documents_now d LIMIT 0";
 
 // An entry as the tape sees it: where it ends, and whose it is.
 struct Piece {
@@ -241,7 +241,7 @@ std::vector<PrintedDocument> JournalReader::printed(std::optional<std::int64_t> 
 }
 
 bool JournalReader::isClosed(std::int64_t documentId) {
-    SqliteStatement row(db_, "SELECT closed_at FROM documents WHERE id = ?1");
+    SqliteStatement row(db_, "SELECT closed_at FROM documents_now WHERE id = ?1");
     row.bind(1, documentId);
     return row.step() != SQLITE_ROW || row.integer(0) != 0;  // an entry without a row ends where it ends
 }

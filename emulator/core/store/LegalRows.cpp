@@ -129,9 +129,9 @@ bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     const std::string filter = receiptFilter(span.by);
     SqliteStatement documents(
         db, "SELECT " + kDocuments.columnList() +
-                ", EXISTS(SELECT 1 FROM documents c WHERE c.refers_to = documents.id AND c.kind = "
+                ", EXISTS(SELECT 1 FROM documents c WHERE c.refers_to = documents_now.id AND c.kind = "
                 "'receipt_cancellation'), (" +
-                spanColumn(span.by) + ") FROM documents WHERE " + filter + " ORDER BY coo");
+                spanColumn(span.by) + ") FROM documents_now WHERE " + filter + " ORDER BY coo");
     bindSpan(documents, span, rows.reductions);
     std::map<std::int64_t, std::size_t> indexOfId;
     int rc = SQLITE_OK;
@@ -142,7 +142,7 @@ bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     if (rc != SQLITE_DONE) {
         return false;
     }
-    SqliteStatement items(db, kItems.selectSql("WHERE document_id IN (SELECT id FROM documents WHERE " +
+    SqliteStatement items(db, kItems.selectSql("WHERE document_id IN (SELECT id FROM documents_now WHERE " +
                                                filter + ") ORDER BY document_id, position"));
     bindSpan(items, span, rows.reductions);
     while ((rc = items.step()) == SQLITE_ROW) {
