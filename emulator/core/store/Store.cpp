@@ -68,14 +68,16 @@ std::string layoutOf(sqlite3* db, std::string& error) {
 std::string chainFault(sqlite3* db, const std::filesystem::path& folder) {
     std::string error;
     const auto key = readChainKey(folder, error);
+    std::string headError;
+    // Read before the transaction: the head file is written after each commit, so what it says then
+    // is never newer than what the transaction sees.
+    const auto recorded = readChainHead(folder, headError);
     const ReadTransaction read(db);
     if (!key) {
         return hasIssuedRows(db) ? "a memória não pode ser conferida: " + error : std::string();
     }
-    error.clear();
-    const auto recorded = readChainHead(folder, error);
-    if (!error.empty()) {
-        return error;
+    if (!headError.empty()) {
+        return headError;
     }
     return checkChain(db, *key, ChainSpan::SinceLastSeal, recorded).fault;
 }
@@ -178,7 +180,7 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
     std::error_code ignored;
     std::filesystem::remove(fresh, ignored);
     // A new printer: a key of its own, and a chain that begins again.
-    const auto key = makeChainKey(file.parent_path(), error);
+    const auto key = makeChainKey(file.parent_path(), KeyMade::InPlaceOfAny, error);
     if (!key || !ChainHeadFile(file.parent_path()).write({})) {
         if (error.empty()) {
             error = "cannot create the store: the chain's head file cannot be written";
@@ -224,7 +226,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     // before the chain) gets its key now.
     std::string keyError;
     auto key = readChainKey(file.parent_path(), keyError);
-    if (!key && !(key = makeChainKey(file.parent_path(), error))) {
+    if (!key && !(key = makeChainKey(file.parent_path(), KeyMade::IfMissing, error))) {
         return nullptr;
     }
     auto store = connect(file, false, *key, error);
@@ -286,8 +288,9 @@ bool Store::makeGuards() {
 bool Store::wipe() {
     std::vector<std::string> triggers;
     std::vector<std::string> tables;
-    SqliteStatement objects(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'table') "
-                                 "AND name NOT LIKE 'sqlite_%' AND name <> 'meta'");
+    SqliteStatement objects(db_,
+                            "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'table') "
+                            "AND name NOT LIKE 'sqlite_%' AND name <> 'meta'");
     while (objects.step() == SQLITE_ROW) {
         (objects.text(0) == "trigger" ? triggers : tables).push_back(objects.text(1));
     }
@@ -317,7 +320,7 @@ bool Store::factoryReset() {
     }
     // A printer made new has a key of its own: no row of the old one can be put back.
     std::string error;
-    if (const auto key = makeChainKey(folderOf(db_), error)) {
+    if (const auto key = makeChainKey(folderOf(db_), KeyMade::InPlaceOfAny, error)) {
         chain_->setKey(*key);
     }
     return true;
@@ -343,10 +346,24 @@ bool Store::changedElsewhere() {
 
 // The rows since the last seal, the seals and the head file; the chain's head is taken from them.
 bool Store::verifyChain() {
-    const ReadTransaction read(this);
     const std::filesystem::path folder = folderOf(db_);
     std::string error;
-    const auto recorded = readChainHead(folder, error);
+    // A read transaction of this store's own read the head file just before it began (the file is
+    // written after each commit, so it is then no newer than the rows); inside a write transaction
+    // nobody else commits, so the file read now is no newer either.
+    const ReadTransaction read(this);
+    std::optional<ChainHead> recorded;
+    if (headBeforeRead_) {
+        recorded = *headBeforeRead_;
+        error = headErrorBeforeRead_;
+    } else {
+        recorded = readChainHead(folder, error);
+    }
+    // A factory reset by another process gives the printer a new key.
+    std::string keyError;
+    if (const auto key = readChainKey(folder, keyError)) {
+        chain_->setKey(*key);
+    }
     if (!read.ok() || !error.empty()) {
         chainFault_ = error.empty() ? "a memória não pôde ser lida" : error;
         return false;
@@ -399,10 +416,13 @@ bool Store::reloadIfChanged(DeviceState& state) {
 }
 
 bool Store::beginRead() {
+    headErrorBeforeRead_.clear();
+    headBeforeRead_ = readChainHead(folderOf(db_), headErrorBeforeRead_);
     return beginRead_.run();
 }
 
 void Store::endRead() {
+    headBeforeRead_.reset();
     if (!commit_.run()) {
         rollback_.run();
     }
@@ -515,11 +535,13 @@ bool Store::seal(std::int64_t crz) {
     std::string previousSeal;
     if (lastSeal.step() == SQLITE_ROW) {
         const void* blob = sqlite3_column_blob(lastSeal.handle(), 0);
-        previousSeal.assign(static_cast<const char*>(blob), static_cast<std::size_t>(sqlite3_column_bytes(lastSeal.handle(), 0)));
+        previousSeal.assign(static_cast<const char*>(blob),
+                            static_cast<std::size_t>(sqlite3_column_bytes(lastSeal.handle(), 0)));
     }
     SqliteStatement insert(db_, ledger::kDaySeals.chainedInsertSql());
     return insert.bind(at(DaySealColumn::Crz), crz)
-        .bind(at(DaySealColumn::DocumentId), singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
+        .bind(at(DaySealColumn::DocumentId),
+              singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
         .bind(at(DaySealColumn::JournalId), singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
         .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
         .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))

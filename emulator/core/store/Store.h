@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,9 @@ class Store {
     ChainLink committedHead_;            // the chain's head as of the last commit
     std::int64_t verifiedVersion_ = -2;  // the data version the chain was last checked at
     std::string chainFault_;
+    // The head file as read just before this store's own read transaction began.
+    std::optional<std::optional<ChainHead>> headBeforeRead_;
+    std::string headErrorBeforeRead_;
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement beginRead_;

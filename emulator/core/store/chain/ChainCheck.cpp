@@ -79,12 +79,14 @@ struct Cursor {
 };
 
 std::string rowFault(const Cursor& at, std::int64_t seq, const char* what) {
-    return "a memória foi alterada: o registro " + std::to_string(seq) + " da cadeia (" + at.where() + ") " + what;
+    return "a memória foi alterada: o registro " + std::to_string(seq) + " da cadeia (" + at.where() + ") " +
+           what;
 }
 
 std::string blobOf(sqlite3_value* value) {
     const void* data = sqlite3_value_blob(value);
-    return data == nullptr ? std::string() : std::string(static_cast<const char*>(data), sqlite3_value_bytes(value));
+    return data == nullptr ? std::string()
+                           : std::string(static_cast<const char*>(data), sqlite3_value_bytes(value));
 }
 
 // The seals, each checked on its own and against the one before; the last one's ends.
@@ -119,7 +121,8 @@ std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last, std::in
         last = {link, query.integer(0), query.integer(1), query.integer(2), query.integer(3)};
         ++rows;
     }
-    return rc == SQLITE_DONE ? std::string() : "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
+    return rc == SQLITE_DONE ? std::string()
+                             : "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
 }
 
 // The rows from `start` on, merged from every table in the order issued, each chained to the one
@@ -136,9 +139,11 @@ std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, C
         std::string sql = "SELECT " + std::string(table.key) + ", " + table.columns + ", chain FROM " +
                           std::string(table.name);
         if (since != nullptr) {
-            sql += " WHERE " + std::string(table.from) + " >= " + std::to_string(boundOf(*since, table.bound));
+            sql +=
+                " WHERE " + std::string(table.from) + " >= " + std::to_string(boundOf(*since, table.bound));
         }
-        cursor.rows = SqliteStatement(db, sql + " ORDER BY " + std::string(table.key));
+        // The chain value begins with the row's place, big endian: its order is the order issued.
+        cursor.rows = SqliteStatement(db, sql + " ORDER BY chain");
         if (!cursor.rows.valid()) {
             return "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
         }
@@ -160,7 +165,7 @@ std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, C
                 return rowFault(cursor, previous.seq + 1, "não tem valor da cadeia");
             }
             if (cursor.link.seq <= cursor.lastSeq) {
-                return rowFault(cursor, cursor.link.seq, "está fora da ordem em que foi emitido");
+                return rowFault(cursor, cursor.link.seq, "repete um lugar da cadeia");
             }
             if (next == nullptr || cursor.link.seq < next->link.seq) {
                 next = &cursor;
@@ -195,8 +200,9 @@ std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, C
 std::string checkRecorded(sqlite3* db, const std::optional<ChainHead>& recorded, const ChainReport& report,
                           const std::optional<ChainLink>& atRecorded) {
     if (!recorded) {
-        return report.head.seq == 0 ? std::string()
-                                    : "a memória não tem o registro do seu fim (chain.head), que fica fora do banco";
+        return report.head.seq == 0
+                   ? std::string()
+                   : "a memória não tem o registro do seu fim (chain.head), que fica fora do banco";
     }
     if (recorded->link.seq > report.head.seq) {
         return "a memória voltou no tempo: o registro " + std::to_string(recorded->link.seq) +
@@ -216,7 +222,8 @@ std::string checkRecorded(sqlite3* db, const std::optional<ChainHead>& recorded,
 
 }  // namespace
 
-ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span, const std::optional<ChainHead>& recorded) {
+ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
+                       const std::optional<ChainHead>& recorded) {
     ChainReport report;
     SealEnds last;
     if (report.fault = checkSeals(db, key, last, report.rows); !report.fault.empty()) {
@@ -226,6 +233,12 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span, const s
     std::optional<ChainLink> atWanted;
     const bool sinceSeal = span == ChainSpan::SinceLastSeal && last.id != 0;
     report.fault = checkRows(db, key, sinceSeal ? &last : nullptr, report, wanted, atWanted);
+    if (sinceSeal && !report.fault.empty()) {
+        // A row issued after the seal into a document older than its end (which the printer does not
+        // do, but a store made whole elsewhere may) is outside the rows looked at: the whole chain tells.
+        report = ChainReport{};
+        return checkChain(db, key, ChainSpan::Whole, recorded);
+    }
     if (report.fault.empty() && recorded && !atWanted && sinceSeal && wanted < last.link.seq) {
         // The head file lags behind the last seal (a crash right after a Z): look it up in the whole chain.
         ChainReport whole;

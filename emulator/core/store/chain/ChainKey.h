@@ -15,7 +15,9 @@ inline constexpr const char* kChainKeyFileName = "chain.key";
 
 // The key in `folder`, or nullopt with `error` saying why (missing, unreadable, readable by others).
 std::optional<ChainKey> readChainKey(const std::filesystem::path& folder, std::string& error);
-// A new key, written in place of any earlier one (made by the factory and by a factory reset).
-std::optional<ChainKey> makeChainKey(const std::filesystem::path& folder, std::string& error);
+enum class KeyMade { IfMissing, InPlaceOfAny };
+// A new key: in place of any earlier one (a new printer, a factory reset), or only where none is,
+// the one found otherwise.
+std::optional<ChainKey> makeChainKey(const std::filesystem::path& folder, KeyMade made, std::string& error);
 
 }  // namespace zavro::emu

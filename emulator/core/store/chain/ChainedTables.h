@@ -13,7 +13,7 @@ enum class SealBound { Document, Journal, Crz, Seal };
 
 struct ChainedTable {
     std::string_view name;
-    std::string_view key;   // its primary key's columns, in the order its rows were issued
+    std::string_view key;   // its primary key's columns
     std::string_view from;  // the first of the key's columns, which the bound applies to
     SealBound bound;
     std::string columns;  // every column but the chain, in the order the chain hashes them

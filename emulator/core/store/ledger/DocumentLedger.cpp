@@ -1,8 +1,8 @@
 #include "store/ledger/DocumentLedger.h"
 
-#include "store/ledger/LedgerTables.h"
-
 #include <algorithm>
+
+#include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu {
 
@@ -42,17 +42,21 @@ std::string numberedValues(const Table& table, std::size_t numbered) {
 
 // A revision of a receipt's own columns, only when they differ from what the document now stands at.
 std::string headerRevisionSql() {
-    const auto at = [](DocumentRevisionColumn c) { return ledger::TableOf<DocumentRevisionColumn>::bindAt(c); };
+    const auto at = [](DocumentRevisionColumn c) {
+        return ledger::TableOf<DocumentRevisionColumn>::bindAt(c);
+    };
     std::string changed;
     for (auto column : {DocumentRevisionColumn::Phase, DocumentRevisionColumn::ConsumerId,
                         DocumentRevisionColumn::ConsumerName, DocumentRevisionColumn::ConsumerAddress,
                         DocumentRevisionColumn::SubtotalDiscount, DocumentRevisionColumn::SubtotalCents,
                         DocumentRevisionColumn::SubtotalPercent}) {
-        changed += std::string(changed.empty() ? "" : " OR ") +
-                   std::string(ledger::kDocumentRevisions.columns[ledger::kDocumentRevisions.readAt(column)].name) +
-                   " IS NOT ?" + std::to_string(at(column));
+        changed +=
+            std::string(changed.empty() ? "" : " OR ") +
+            std::string(ledger::kDocumentRevisions.columns[ledger::kDocumentRevisions.readAt(column)].name) +
+            " IS NOT ?" + std::to_string(at(column));
     }
-    return numberedValues(ledger::kDocumentRevisions, ledger::kDocumentRevisions.readAt(DocumentRevisionColumn::Revision)) +
+    return numberedValues(ledger::kDocumentRevisions,
+                          ledger::kDocumentRevisions.readAt(DocumentRevisionColumn::Revision)) +
            "WHERE EXISTS (SELECT 1 FROM documents_now WHERE id = ?1 AND (" + changed + "))";
 }
 
@@ -67,13 +71,15 @@ std::string itemRevisionSql() {
                    std::string(ledger::kItemRevisions.columns[ledger::kItemRevisions.readAt(column)].name) +
                    " IS NOT ?" + std::to_string(at(column));
     }
-    return numberedValues(ledger::kItemRevisions, ledger::kItemRevisions.readAt(ItemRevisionColumn::Revision)) +
+    return numberedValues(ledger::kItemRevisions,
+                          ledger::kItemRevisions.readAt(ItemRevisionColumn::Revision)) +
            "WHERE EXISTS (SELECT 1 FROM document_items_now WHERE document_id = ?1 AND position = ?" +
            std::to_string(at(ItemRevisionColumn::Position)) + " AND (" + changed + "))";
 }
 
 // A line is written once, when it is new; what changes on it later is a revision of its own.
-constexpr const char* kNewLine = "WHERE NOT EXISTS (SELECT 1 FROM {} WHERE document_id = ?1 AND position = ?2)";
+constexpr const char* kNewLine =
+    "WHERE NOT EXISTS (SELECT 1 FROM {} WHERE document_id = ?1 AND position = ?2)";
 
 template <class Table>
 std::string newLineSql(const Table& table) {
@@ -125,7 +131,11 @@ ReceiptItem itemFromRow(const SqliteStatement& row) {
 DocumentLedger::DocumentLedger(sqlite3* db)
     : db_(db),
       insertDocument_(db, kDocuments.chainedInsertSql()),
-      closeDocument_(db, ledger::kDocumentCloses.chainedInsertSql()),
+      // A document closes once: a station's document that ends after it (an endorsement, a cheque)
+      // leaves its close as it was.
+      closeDocument_(db,
+                     ledger::kDocumentCloses.chainedInsertSql(
+                         "WHERE NOT EXISTS (SELECT 1 FROM documents_now WHERE id = ?1 AND closed_at > 0)")),
       writeHeader_(db, headerRevisionSql()),
       putItem_(db, newLineSql(kItems)),
       reviseItem_(db, itemRevisionSql()),
@@ -147,11 +157,13 @@ std::int64_t DocumentLedger::issue(const IssuedDocument& d, const Receipt* opene
         .bind(at(DocumentColumn::Cdc), d.cdc)
         .bind(at(DocumentColumn::RefersTo), d.refersTo)
         .bind(at(DocumentColumn::EarlierLayout), std::int64_t{0})
-        .bind(at(DocumentColumn::Phase), static_cast<std::int64_t>(opened != nullptr ? header.phase : ReceiptPhase{}))
+        .bind(at(DocumentColumn::Phase),
+              static_cast<std::int64_t>(opened != nullptr ? header.phase : ReceiptPhase{}))
         .bind(at(DocumentColumn::ConsumerId), std::string_view(header.consumerId))
         .bind(at(DocumentColumn::ConsumerName), std::string_view(header.consumerName))
         .bind(at(DocumentColumn::ConsumerAddress), std::string_view(header.consumerAddress))
-        .bind(at(DocumentColumn::SubtotalDiscount), opened != nullptr ? header.subtotalAdjustment.discount : true)
+        .bind(at(DocumentColumn::SubtotalDiscount),
+              opened != nullptr ? header.subtotalAdjustment.discount : true)
         .bind(at(DocumentColumn::SubtotalCents), header.subtotalAdjustment.cents)
         .bind(at(DocumentColumn::SubtotalPercent), header.subtotalAdjustment.percentHundredths)
         .bind(at(DocumentColumn::TotalCents), std::int64_t{0})
@@ -179,7 +191,9 @@ bool DocumentLedger::close(std::int64_t id, const DocumentClose& close) {
 }
 
 bool DocumentLedger::writeHeader(const Receipt& r) {
-    constexpr auto at = [](DocumentRevisionColumn c) { return ledger::TableOf<DocumentRevisionColumn>::bindAt(c); };
+    constexpr auto at = [](DocumentRevisionColumn c) {
+        return ledger::TableOf<DocumentRevisionColumn>::bindAt(c);
+    };
     return writeHeader_.bind(at(DocumentRevisionColumn::DocumentId), r.documentId)
         .bind(at(DocumentRevisionColumn::Phase), static_cast<std::int64_t>(r.phase))
         .bindLasting(at(DocumentRevisionColumn::ConsumerId), r.consumerId)
@@ -192,7 +206,9 @@ bool DocumentLedger::writeHeader(const Receipt& r) {
 }
 
 bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item) {
-    constexpr auto revised = [](ItemRevisionColumn c) { return ledger::TableOf<ItemRevisionColumn>::bindAt(c); };
+    constexpr auto revised = [](ItemRevisionColumn c) {
+        return ledger::TableOf<ItemRevisionColumn>::bindAt(c);
+    };
     if (!reviseItem_.bind(revised(ItemRevisionColumn::DocumentId), id)
              .bind(revised(ItemRevisionColumn::Position), static_cast<std::int64_t>(position))
              .bind(revised(ItemRevisionColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
@@ -314,8 +330,7 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     return rc == SQLITE_DONE ? std::optional<Receipt>(std::move(r)) : std::nullopt;
 }
 
-bool DocumentLedger::writeZ(std::int64_t crz,
-                            std::vector<std::pair<std::string, std::int64_t>> totalizers) {
+bool DocumentLedger::writeZ(std::int64_t crz, std::vector<std::pair<std::string, std::int64_t>> totalizers) {
     // In the order of their key, as the chain reads them back.
     std::sort(totalizers.begin(), totalizers.end());
     SqliteStatement put(db_, ledger::kZTotalizers.chainedInsertSql());
