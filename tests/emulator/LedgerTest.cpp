@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InterfaceFixture.h"
+#include "store/chain/ChainedTables.h"
 
 namespace {
 
@@ -218,6 +219,28 @@ TEST_F(LedgerTest, EachZKeepsItsPartialTotalizersAndPaymentMethodsThatReconcile)
           "DELETE FROM z_payments", "DELETE FROM documents WHERE id = 2",
           "DELETE FROM document_items WHERE document_id = 2", "DELETE FROM document_payments"}) {
         EXPECT_NE(sqlite3_exec(db, forbidden, nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
+    }
+    sqlite3_close(db);
+}
+
+// Every table of what was issued refuses, in the file itself, an update, a delete and a replacing
+// insert of a row it holds.
+TEST_F(LedgerTest, NoTableOfWhatWasIssuedTakesAChange) {
+    closedReceiptPaidWith(u"1");  // the port and the day opened, a receipt closed
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    for (const zavro::emu::ChainedTable& table : zavro::emu::chainedTables()) {
+        const std::string name(table.name);
+        if (StoreLook(store()).single("SELECT count(*) FROM " + name) == "0") {
+            continue;  // the revisions: this day revised nothing
+        }
+        for (const std::string& forbidden :
+             {"UPDATE " + name + " SET chain = chain", "DELETE FROM " + name,
+              "INSERT OR REPLACE INTO " + name + " SELECT * FROM " + name + " LIMIT 1"}) {
+            EXPECT_NE(sqlite3_exec(db, forbidden.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
+        }
     }
     sqlite3_close(db);
 }

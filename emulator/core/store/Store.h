@@ -96,6 +96,10 @@ class Store {
     // Wipes everything back to a factory-fresh printer, in one transaction, with a key of its own.
     bool factoryReset();
 
+    // Closes without folding the write-ahead log into the file: a store about to be looked at
+    // again is left as it is, whatever another connection wrote to it.
+    void keepLogOnClose() { foldLogOnClose_ = false; }
+
     // Why the chain was last found broken (empty when it held), in Portuguese.
     const std::string& chainFault() const { return chainFault_; }
 

@@ -106,6 +106,9 @@ CallResult Device::openPort(int speed, int port, SerialPort::Mode mode) {
     }
     // The store is opened again, with all its checks: whatever was done to the file while the port
     // was closed (another file put in its place, an older log put back) is looked at as at a start.
+    if (store_) {
+        store_->keepLogOnClose();
+    }
     store_.reset();
     if (!ensureStore()) {
         port_.close();
@@ -218,7 +221,8 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         // A chain that no longer holds is a store refused: nothing more is written to it.
         if (!store_->chainFault().empty()) {
             storeError_ = store_->chainFault();
-            return finish(CallResult::failure(ExecutionCode::StartupError), CommunicationStatus::LibraryError);
+            return finish(CallResult::failure(ExecutionCode::StartupError),
+                          CommunicationStatus::LibraryError);
         }
         return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
     }
