@@ -14,6 +14,7 @@
 #include "DisplayPicture.h"
 #include "LegalExport.h"
 #include "StateReport.h"
+#include "VerifyCommand.h"
 #include "model/DecimalText.h"
 #include "model/PrinterClock.h"
 #include "runtime/device/ClockSetting.h"
@@ -379,6 +380,10 @@ constexpr std::array kCommands{
     ToolCommand{"reset", "reset --factory", "volta a impressora ao estado de fábrica (exige a opção)", reset},
     ToolCommand{"clock", "clock [set \"YYYY-MM-DD HH:MM:SS\" | host]",
                 "mostra o relógio da impressora, acerta-o ou o faz seguir de novo o do computador", clock},
+    ToolCommand{"verify", "verify",
+                "confere a memória inteira: cada registro na cadeia, os selos, os contadores e o fim gravado "
+                "fora do banco",
+                verify},
 };
 
 }  // namespace

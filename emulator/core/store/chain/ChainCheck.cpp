@@ -90,7 +90,7 @@ std::string blobOf(sqlite3_value* value) {
 }
 
 // The seals, each checked on its own and against the one before; the last one's ends.
-std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last, std::int64_t& rows) {
+std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last) {
     const ChainedTable* seals = nullptr;
     for (const ChainedTable& table : chainedTables()) {
         if (table.bound == SealBound::Seal) {
@@ -119,7 +119,6 @@ std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last, std::in
         }
         previousSeal = blob;
         last = {link, query.integer(0), query.integer(1), query.integer(2), query.integer(3)};
-        ++rows;
     }
     return rc == SQLITE_DONE ? std::string()
                              : "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
@@ -226,7 +225,7 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
                        const std::optional<ChainHead>& recorded) {
     ChainReport report;
     SealEnds last;
-    if (report.fault = checkSeals(db, key, last, report.rows); !report.fault.empty()) {
+    if (report.fault = checkSeals(db, key, last); !report.fault.empty()) {
         return report;
     }
     const std::int64_t wanted = recorded ? recorded->link.seq : -1;

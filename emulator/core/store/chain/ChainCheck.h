@@ -26,7 +26,8 @@ struct ChainReport {
 enum class ChainSpan { SinceLastSeal, Whole };
 
 // Inside a read transaction. `recorded` is the head file's content (nullopt when there is none).
-ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span, const std::optional<ChainHead>& recorded);
+ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
+                       const std::optional<ChainHead>& recorded);
 
 // True when any table of what was issued holds a row (a store that must have its key).
 bool hasIssuedRows(sqlite3* db);

@@ -100,8 +100,8 @@ ChainLink nextLink(const ChainKey& key, const ChainLink& previous, std::string_v
 }
 
 bool RowChain::attach(sqlite3* db) {
-    return sqlite3_create_function(db, "zavro_chain", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, this, &RowChain::next,
-                                   nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_create_function(db, "zavro_chain", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                   &RowChain::next, nullptr, nullptr) == SQLITE_OK;
 }
 
 void RowChain::next(sqlite3_context* context, int count, sqlite3_value** values) {
