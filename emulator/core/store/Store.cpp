@@ -47,10 +47,6 @@ constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=2000";
 
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
 std::string layoutOf(sqlite3* db, std::string& error) {
-    if (singleText(db, "PRAGMA quick_check") != "ok") {
-        error = "the store is damaged";
-        return {};
-    }
     if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != layout::kMagic) {
         error = "the file is not an emulator store";
         return {};
@@ -65,7 +61,7 @@ std::string layoutOf(sqlite3* db, std::string& error) {
 
 // Why the chain of a store of the current layout does not hold, empty when it does: the rows since
 // the last seal, the seals, and the head file beside the store.
-std::string chainFault(sqlite3* db, const std::filesystem::path& folder) {
+std::string chainFault(sqlite3* db, const std::filesystem::path& folder, bool& unclean) {
     std::string error;
     const auto key = readChainKey(folder, error);
     std::string headError;
@@ -79,7 +75,17 @@ std::string chainFault(sqlite3* db, const std::filesystem::path& folder) {
     if (!headError.empty()) {
         return headError;
     }
-    return checkChain(db, *key, ChainSpan::SinceLastSeal, recorded).fault;
+    const ChainReport report = checkChain(db, *key, ChainSpan::SinceLastSeal, recorded);
+    // The head file lags the store only when a process stopped between a commit and the file's
+    // write, or the machine lost what was not yet on the disk: then the pages are scanned too.
+    unclean = recorded ? recorded->link.seq != report.head.seq : report.head.seq != 0;
+    return report.fault;
+}
+
+// The whole scan of the file's pages, which every open once paid for: now after an unclean stop,
+// when a layout is moved, and on demand (`zavro-emu verify`).
+std::string damage(sqlite3* db) {
+    return singleText(db, "PRAGMA quick_check") == "ok" ? std::string() : "the store is damaged";
 }
 
 // The layout of the store at `file`, read through a connection that cannot write: a store that is
@@ -101,13 +107,19 @@ std::string checkedLayout(const std::filesystem::path& file, std::string& error)
         version = layoutOf(db, error);
     }
     if (version == layout::kCurrentVersion) {
+        bool unclean = true;
         error = storeInconsistency(db);
         if (error.empty()) {
-            error = chainFault(db, file.parent_path());
+            error = chainFault(db, file.parent_path(), unclean);
+        }
+        if (error.empty() && unclean) {
+            error = damage(db);
         }
         if (!error.empty()) {
             version.clear();
         }
+    } else if (!version.empty() && !(error = damage(db)).empty()) {
+        version.clear();
     }
     sqlite3_close_v2(db);
     return version;

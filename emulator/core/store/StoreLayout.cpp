@@ -93,8 +93,8 @@ CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
 
 std::string chainedLedgerSql() {
     std::string sql;
-    for (const char* table :
-         {"documents", "document_items", "document_payments", "document_messages", "z_totalizers", "z_payments"}) {
+    for (const char* table : {"documents", "document_items", "document_payments", "document_messages",
+                              "z_totalizers", "z_payments"}) {
         sql += std::string("ALTER TABLE ") + table + " ADD COLUMN chain BLOB NOT NULL DEFAULT x'';\n";
     }
     return sql + ledger::laterLedgerSql();

@@ -83,8 +83,8 @@ bool Store::moveToCurrentLayout(std::string& error) {
     if (!moveTables(version) || (!hasMovementDates && !execute(layout::kMovementDateColumn)) ||
         (!hasRemovalGuards && !execute(layout::kCounterRemovalGuards)) ||
         !execute(kOldCounterUpdateGuardGone) || !execute(layout::kCounterUpdateGuard) ||
-        (version != layout::kFirstVersion && !ledger && !moveToLedger(db_)) || !execute(layout::kChainedRecords) ||
-        !chainEveryRow() || !markCurrentLayout()) {
+        (version != layout::kFirstVersion && !ledger && !moveToLedger(db_)) ||
+        !execute(layout::kChainedRecords) || !chainEveryRow() || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -168,7 +168,8 @@ bool Store::chainEveryRow() {
             return false;
         }
     }
-    const std::int64_t crz = std::stoll("0" + singleText(db_, "SELECT value FROM counters WHERE name = 'CRZ'"));
+    const std::int64_t crz =
+        std::stoll("0" + singleText(db_, "SELECT value FROM counters WHERE name = 'CRZ'"));
     return seal(crz) && makeGuards();
 }
 

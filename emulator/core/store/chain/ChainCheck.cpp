@@ -52,8 +52,12 @@ struct Cursor {
 
     std::size_t columns = 0;
 
+    bool failed = false;  // a row that could not be read (a damaged page)
+
     void step() {
-        has = rows.step() == SQLITE_ROW;
+        const int rc = rows.step();
+        has = rc == SQLITE_ROW;
+        failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
         if (has) {
             sqlite3_value* chain = rows.value(static_cast<int>(keys + columns));
             linkValid = sqlite3_value_type(chain) == SQLITE_BLOB &&
@@ -157,6 +161,10 @@ std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, C
     for (;;) {
         Cursor* next = nullptr;
         for (Cursor& cursor : cursors) {
+            if (cursor.failed) {
+                return "a memória não pôde ser lida (" + std::string(cursor.table->name) +
+                       "): " + std::string(sqlite3_errmsg(db));
+            }
             if (!cursor.has) {
                 continue;
             }
