@@ -291,6 +291,23 @@ std::vector<ChainTampering> chainTamperings() {
                  << older.files[1].second;
          },
          "voltou no tempo"},
+        {"key_removed", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             fs::remove(folder / zavro::emu::kChainKeyFileName);
+         },
+         "chain.key"},
+        {"key_of_another_printer", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             std::string error;
+             ASSERT_TRUE(zavro::emu::makeChainKey(folder, zavro::emu::KeyMade::InPlaceOfAny, error)) << error;
+         },
+         "não confere"},
+        {"key_readable_by_others", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             fs::permissions(folder / zavro::emu::kChainKeyFileName, fs::perms::group_read,
+                             fs::perm_options::add);
+         },
+         "só do seu dono"},
         {"head_file_removed", "",
          [](const fs::path& folder, const FolderCopy&) {
              fs::remove(folder / zavro::emu::kChainHeadFileName);
