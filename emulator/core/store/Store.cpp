@@ -454,7 +454,9 @@ bool Store::commit() {
         if (moved) {
             // After the commit and without a flush of its own: it may lag the store, never lead it.
             committedHead_ = chain_->head();
-            headFile_->write({committedHead_, coo});
+            if (headFile_) {
+                headFile_->write({committedHead_, coo});
+            }
         }
         return true;
     }
