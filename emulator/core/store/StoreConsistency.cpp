@@ -237,7 +237,11 @@ std::string storeInconsistency(sqlite3* db) {
     if (ownTransaction) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    return fault.empty() ? fault : "the store's memory is inconsistent: " + fault;
+    // The checks of the registers and the layout's text say it in Portuguese, whole.
+    if (fault.empty() || fault.starts_with("a memória")) {
+        return fault;
+    }
+    return "the store's memory is inconsistent: " + fault;
 }
 
 }  // namespace zavro::emu
