@@ -359,6 +359,26 @@ TEST_F(TamperedStoreTest, ATamperedMemoryIsRefusedUntouchedByANewProcessAndByOne
     }
 }
 
+// The key is its owner's alone; a factory reset makes the printer a new one, so no store of the old
+// printer can be put back in its place.
+TEST_F(TamperedStoreTest, TheKeyIsTheOwnersAloneAndAFactoryResetMakesANewOne) {
+    openPortAndDay();
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    const fs::path key = folder_.path() / zavro::emu::kChainKeyFileName;
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    restart();
+    const FolderCopy before = FolderCopy::of(folder_.path());
+    ASSERT_EQ(zavro::emu::resetWhilePortFree(folder_.path()), zavro::emu::ResetOutcome::Done);
+    EXPECT_NE(fileBytes(key), before.files[2].second);
+    openPortAndDay();  // the new printer works
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    before.putBack(folder_.path(), true);
+    EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    EXPECT_EQ(readStatus().communication, 0x0003u);
+}
+
 // The GT's guards see every way of writing it, a replacing insert included.
 TEST_F(TamperedStoreTest, TheGrandTotalCannotBeLoweredByAnyPlainWrite) {
     printerWithHistory();
