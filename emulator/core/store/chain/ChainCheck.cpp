@@ -94,7 +94,7 @@ std::string blobOf(sqlite3_value* value) {
 }
 
 // The seals, each checked on its own and against the one before; the last one's ends.
-std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last) {
+std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last) {
     const ChainedTable* seals = nullptr;
     for (const ChainedTable& table : chainedTables()) {
         if (table.bound == SealBound::Seal) {
@@ -117,7 +117,7 @@ std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last) {
         for (int i = 0; i < 6; ++i) {
             appendChainValue(bytes, query.value(i));
         }
-        if (!links || before.seq + 1 != link.seq || nextLink(key, before, bytes) != link ||
+        if (!links || before.seq + 1 != link.seq || hasher.next(before, bytes) != link ||
             blobOf(query.value(4)) != previousSeal) {
             return "a memória foi alterada: o selo " + id + " da memória não confere";
         }
@@ -130,7 +130,7 @@ std::string checkSeals(sqlite3* db, const ChainKey& key, SealEnds& last) {
 
 // The rows from `start` on, merged from every table in the order issued, each chained to the one
 // before it; `wanted` is a place whose value is also asked for.
-std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, ChainReport& report,
+std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, ChainReport& report,
                       std::int64_t wanted, std::optional<ChainLink>& atWanted) {
     std::vector<Cursor> cursors(chainedTables().size());
     for (std::size_t i = 0; i < cursors.size(); ++i) {
@@ -190,7 +190,7 @@ std::string checkRows(sqlite3* db, const ChainKey& key, const SealEnds* since, C
             return "a memória foi alterada: falta o registro " + std::to_string(previous.seq + 1) +
                    " da cadeia (antes de " + next->where() + ")";
         }
-        if (nextLink(key, previous, next->bytes()) != next->link) {
+        if (hasher.next(previous, next->bytes()) != next->link) {
             return rowFault(*next, next->link.seq, "não confere");
         }
         previous = next->link;
@@ -232,14 +232,15 @@ std::string checkRecorded(sqlite3* db, const std::optional<ChainHead>& recorded,
 ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
                        const std::optional<ChainHead>& recorded) {
     ChainReport report;
+    ChainHasher hasher(key);
     SealEnds last;
-    if (report.fault = checkSeals(db, key, last); !report.fault.empty()) {
+    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
         return report;
     }
     const std::int64_t wanted = recorded ? recorded->link.seq : -1;
     std::optional<ChainLink> atWanted;
     const bool sinceSeal = span == ChainSpan::SinceLastSeal && last.id != 0;
-    report.fault = checkRows(db, key, sinceSeal ? &last : nullptr, report, wanted, atWanted);
+    report.fault = checkRows(db, hasher, sinceSeal ? &last : nullptr, report, wanted, atWanted);
     if (sinceSeal && !report.fault.empty()) {
         // A row issued after the seal into a document older than its end (which the printer does not
         // do, but a store made whole elsewhere may) is outside the rows looked at: the whole chain tells.
@@ -249,7 +250,7 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
     if (report.fault.empty() && recorded && !atWanted && sinceSeal && wanted < last.link.seq) {
         // The head file lags behind the last seal (a crash right after a Z): look it up in the whole chain.
         ChainReport whole;
-        report.fault = checkRows(db, key, nullptr, whole, wanted, atWanted);
+        report.fault = checkRows(db, hasher, nullptr, whole, wanted, atWanted);
     }
     if (report.fault.empty()) {
         report.fault = checkRecorded(db, recorded, report, atWanted);

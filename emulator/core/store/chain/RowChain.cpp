@@ -1,7 +1,7 @@
 #include "store/chain/RowChain.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/params.h>
 
 #include <cstring>
 
@@ -88,14 +88,37 @@ void appendChainText(std::string& bytes, std::string_view text) {
     appendSized(bytes, text.data(), static_cast<int>(text.size()));
 }
 
-ChainLink nextLink(const ChainKey& key, const ChainLink& previous, std::string_view row) {
-    std::string message(reinterpret_cast<const char*>(previous.mac.data()), previous.mac.size());
+ChainHasher::ChainHasher(const ChainKey& key)
+    : mac_(EVP_MAC_fetch(nullptr, "HMAC", nullptr)),
+      context_(mac_ != nullptr ? EVP_MAC_CTX_new(mac_) : nullptr) {
+    char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+    if (context_ != nullptr) {
+        EVP_MAC_init(context_, key.data(), key.size(), parameters);
+    }
+}
+
+ChainHasher::~ChainHasher() {
+    EVP_MAC_CTX_free(context_);
+    EVP_MAC_free(mac_);
+}
+
+// Each row's hash starts again from the key set once (a null key keeps it).
+ChainLink ChainHasher::next(const ChainLink& previous, std::string_view row) {
     ChainLink next{previous.seq + 1, {}};
-    appendInteger(message, static_cast<std::uint64_t>(next.seq));
-    message.append(row);
-    unsigned int size = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), next.mac.data(), &size);
+    std::string place;
+    appendInteger(place, static_cast<std::uint64_t>(next.seq));
+    std::size_t size = 0;
+    const bool made =
+        context_ != nullptr && EVP_MAC_init(context_, nullptr, 0, nullptr) == 1 &&
+        EVP_MAC_update(context_, previous.mac.data(), previous.mac.size()) == 1 &&
+        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(place.data()), place.size()) == 1 &&
+        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(row.data()), row.size()) == 1 &&
+        EVP_MAC_final(context_, next.mac.data(), &size, next.mac.size()) == 1;
+    if (!made) {
+        next.mac.fill(0);  // no row then matches: the store is refused rather than trusted
+    }
     return next;
 }
 
@@ -110,7 +133,7 @@ void RowChain::next(sqlite3_context* context, int count, sqlite3_value** values)
     for (int i = 0; i < count; ++i) {
         appendChainValue(row, values[i]);
     }
-    chain->head_ = nextLink(chain->key_, chain->head_, row);
+    chain->head_ = chain->hasher_->next(chain->head_, row);
     const std::string blob = chainBlob(chain->head_);
     sqlite3_result_blob(context, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
 }

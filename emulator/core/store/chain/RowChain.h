@@ -4,10 +4,12 @@
 // endian, so blobs sort by it) followed by the hash (32 bytes).
 #pragma once
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,19 +36,37 @@ std::string hexOf(const ChainMac& mac);
 void appendChainValue(std::string& bytes, sqlite3_value* value);
 // A text as appendChainValue writes one (the table's name leads every row's bytes).
 void appendChainText(std::string& bytes, std::string_view text);
-// The chain value of the row after `previous` whose bytes (table name and values) are `row`.
-ChainLink nextLink(const ChainKey& key, const ChainLink& previous, std::string_view row);
+// HMAC-SHA-256 with one key, set up once: a row's hash costs its bytes, not the key's setting up.
+class ChainHasher {
+  public:
+    explicit ChainHasher(const ChainKey& key);
+    ~ChainHasher();
+    ChainHasher(const ChainHasher&) = delete;
+    ChainHasher& operator=(const ChainHasher&) = delete;
+
+    // The chain value of the row after `previous` whose bytes (table name and values) are `row`.
+    ChainLink next(const ChainLink& previous, std::string_view row);
+
+  private:
+    EVP_MAC* mac_ = nullptr;
+    EVP_MAC_CTX* context_ = nullptr;
+};
 
 // The head of the chain as this connection's writes move it. `zavro_chain('table', v1, …, vn)`
 // gives the next row's chain value and moves the head; the store calls it from its inserts. A
 // function only direct SQL may call, so no trigger or view in the file can move the chain.
 class RowChain {
   public:
-    explicit RowChain(const ChainKey& key) : key_(key) {}
+    explicit RowChain(const ChainKey& key) : key_(key), hasher_(std::make_unique<ChainHasher>(key)) {}
     bool attach(sqlite3* db);
 
     const ChainKey& key() const { return key_; }
-    void setKey(const ChainKey& key) { key_ = key; }
+    void setKey(const ChainKey& key) {
+        if (key != key_) {
+            key_ = key;
+            hasher_ = std::make_unique<ChainHasher>(key);
+        }
+    }
     const ChainLink& head() const { return head_; }
     void setHead(const ChainLink& head) { head_ = head; }
 
@@ -54,6 +74,7 @@ class RowChain {
     static void next(sqlite3_context* context, int count, sqlite3_value** values);
 
     ChainKey key_;
+    std::unique_ptr<ChainHasher> hasher_;
     ChainLink head_;
 };
 

@@ -205,37 +205,42 @@ bool DocumentLedger::writeHeader(const Receipt& r) {
         .run();
 }
 
+// A new item is its row as sold; an item the file holds already gets a revision, when what it now
+// stands at changed.
 bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item) {
-    constexpr auto revised = [](ItemRevisionColumn c) {
-        return ledger::TableOf<ItemRevisionColumn>::bindAt(c);
-    };
-    if (!reviseItem_.bind(revised(ItemRevisionColumn::DocumentId), id)
-             .bind(revised(ItemRevisionColumn::Position), static_cast<std::int64_t>(position))
-             .bind(revised(ItemRevisionColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
-             .bind(revised(ItemRevisionColumn::CancelledCents), item.cancelledCents)
-             .bind(revised(ItemRevisionColumn::AdjustmentDiscount), item.adjustment.discount)
-             .bind(revised(ItemRevisionColumn::AdjustmentCents), item.adjustment.cents)
-             .bind(revised(ItemRevisionColumn::AdjustmentPercent), item.adjustment.percentHundredths)
+    constexpr auto at = [](ItemColumn column) { return ledger::TableOf<ItemColumn>::bindAt(column); };
+    if (!putItem_.bind(at(ItemColumn::DocumentId), id)
+             .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
+             .bind(at(ItemColumn::Number), item.number)
+             .bindLasting(at(ItemColumn::Code), item.code)
+             .bindLasting(at(ItemColumn::Description), item.description)
+             .bindLasting(at(ItemColumn::Unit), item.unit)
+             .bindLasting(at(ItemColumn::Tax), item.taxId)
+             .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
+             .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
+             .bind(at(ItemColumn::GrossCents), item.grossCents)
+             .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
+             .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
+             .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
+             .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
+             .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
+             .bind(at(ItemColumn::Truncated), item.truncated)
              .run()) {
         return false;
     }
-    constexpr auto at = [](ItemColumn column) { return ledger::TableOf<ItemColumn>::bindAt(column); };
-    return putItem_.bind(at(ItemColumn::DocumentId), id)
-        .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
-        .bind(at(ItemColumn::Number), item.number)
-        .bindLasting(at(ItemColumn::Code), item.code)
-        .bindLasting(at(ItemColumn::Description), item.description)
-        .bindLasting(at(ItemColumn::Unit), item.unit)
-        .bindLasting(at(ItemColumn::Tax), item.taxId)
-        .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
-        .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
-        .bind(at(ItemColumn::GrossCents), item.grossCents)
-        .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
-        .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
-        .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
-        .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
-        .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
-        .bind(at(ItemColumn::Truncated), item.truncated)
+    if (sqlite3_changes(db_) != 0) {
+        return true;
+    }
+    constexpr auto revised = [](ItemRevisionColumn c) {
+        return ledger::TableOf<ItemRevisionColumn>::bindAt(c);
+    };
+    return reviseItem_.bind(revised(ItemRevisionColumn::DocumentId), id)
+        .bind(revised(ItemRevisionColumn::Position), static_cast<std::int64_t>(position))
+        .bind(revised(ItemRevisionColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
+        .bind(revised(ItemRevisionColumn::CancelledCents), item.cancelledCents)
+        .bind(revised(ItemRevisionColumn::AdjustmentDiscount), item.adjustment.discount)
+        .bind(revised(ItemRevisionColumn::AdjustmentCents), item.adjustment.cents)
+        .bind(revised(ItemRevisionColumn::AdjustmentPercent), item.adjustment.percentHundredths)
         .run();
 }
 
