@@ -16,6 +16,7 @@
 #include "LegalExport.h"
 #include "LegalKeyCommands.h"
 #include "StateReport.h"
+#include "VerifyCommand.h"
 #include "model/DecimalText.h"
 #include "model/PrinterClock.h"
 #include "runtime/device/ClockSetting.h"
@@ -433,9 +434,11 @@ constexpr std::array kCommands{
     ToolCommand{"key", "key",
                 "mostra a chave pública do ECF (PEM), com que se confere o EAD dos arquivos legais", showKey},
     ToolCommand{
-        "verify", "verify ARQUIVO",
-        "confere o leiaute, as somas e a assinatura de um arquivo legal e diz a primeira linha que falha",
-        verifyLegalFile},
+        "verify", "verify [ARQUIVO]",
+        "sem arquivo, confere a memória inteira: cada registro na cadeia, os selos, os contadores e o "
+        "fim gravado fora do banco; com um arquivo legal, confere o leiaute, as somas e a assinatura "
+        "e diz a primeira linha que falha",
+        verify},
     ToolCommand{"slips", "slips", "o que a estação de cheque imprimiu: cheques, versos, autenticações",
                 slips},
     ToolCommand{"reset", "reset --factory", "volta a impressora ao estado de fábrica (exige a opção)", reset},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InterfaceFixture.h"
+#include "store/chain/ChainedTables.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(LedgerTest, EveryDocumentComesBackAsIssuedWithItsKindDayAndReference) {
         "day_opening|0|2|1|",
         "receipt|15|2|0|",
     };
-    EXPECT_EQ(look.rows("SELECT d.kind, d.coo, d.day, d.closed_at > 0, r.coo FROM documents d "
+    EXPECT_EQ(look.rows("SELECT d.kind, d.coo, d.day, d.closed_at > 0, r.coo FROM documents_now d "
                         "LEFT JOIN documents r ON r.id = d.refers_to ORDER BY d.id"),
               expected);
     // The second day's opening is a document of its own, dated the second day, and its piece of the
@@ -153,10 +154,10 @@ TEST_F(LedgerTest, EveryDocumentComesBackAsIssuedWithItsKindDayAndReference) {
               "0");
     // The first receipt, cancelled after its close: its lines, adjustment, consumer and payments.
     EXPECT_EQ(look.rows("SELECT code, quantity_milli, price_milli, gross_cents, adjustment_discount, "
-                        "adjustment_cents FROM document_items WHERE document_id = 2 ORDER BY position"),
+                        "adjustment_cents FROM document_items_now WHERE document_id = 2 ORDER BY position"),
               (std::vector<std::string>{"1|1000|100000|10000|1|500", "2|2000|10000|2000|1|0"}));
     EXPECT_EQ(look.single("SELECT consumer_id || '|' || consumer_name || '|' || total_cents || '|' || "
-                          "change_cents FROM documents WHERE id = 2"),
+                          "change_cents FROM documents_now WHERE id = 2"),
               "12345678909|Maria|11500|4500");
     EXPECT_EQ(look.single("SELECT count(*) FROM document_payments WHERE document_id = 2"), "2");
 }
@@ -171,10 +172,11 @@ TEST_F(LedgerTest, AdjustmentsKeepWhetherTheyWereAskedAsAPercentageOrAValue) {
     ASSERT_EQ(ZAVRO_Fiscal_Obter_SubTotal(Buffer(20).data()), 0);
     ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Subtotal(u"250", 2, 0, 1), 0);  // 2,50 % on R$ 107,00
     StoreLook look(store());
-    EXPECT_EQ(look.rows("SELECT adjustment_cents, adjustment_percent FROM document_items ORDER BY position"),
-              (std::vector<std::string>{"1000|1000", "300|0"}));
+    EXPECT_EQ(
+        look.rows("SELECT adjustment_cents, adjustment_percent FROM document_items_now ORDER BY position"),
+        (std::vector<std::string>{"1000|1000", "300|0"}));
     EXPECT_EQ(look.single("SELECT subtotal_discount || '|' || subtotal_cents || '|' || subtotal_percent "
-                          "FROM documents WHERE kind = 'receipt'"),
+                          "FROM documents_now WHERE kind = 'receipt'"),
               "0|267|250");
 }
 
@@ -221,6 +223,28 @@ TEST_F(LedgerTest, EachZKeepsItsPartialTotalizersAndPaymentMethodsThatReconcile)
     sqlite3_close(db);
 }
 
+// Every table of what was issued refuses, in the file itself, an update, a delete and a replacing
+// insert of a row it holds.
+TEST_F(LedgerTest, NoTableOfWhatWasIssuedTakesAChange) {
+    closedReceiptPaidWith(u"1");  // the port and the day opened, a receipt closed
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    for (const zavro::emu::ChainedTable& table : zavro::emu::chainedTables()) {
+        const std::string name(table.name);
+        if (StoreLook(store()).single("SELECT count(*) FROM " + name) == "0") {
+            continue;  // the revisions: this day revised nothing
+        }
+        for (const std::string& forbidden :
+             {"UPDATE " + name + " SET chain = chain", "DELETE FROM " + name,
+              "INSERT OR REPLACE INTO " + name + " SELECT * FROM " + name + " LIMIT 1"}) {
+            EXPECT_NE(sqlite3_exec(db, forbidden.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << forbidden;
+        }
+    }
+    sqlite3_close(db);
+}
+
 // Every row of every table, by table, as text.
 std::map<std::string, std::multiset<std::string>> everyRow(const StoreLook& look) {
     std::map<std::string, std::multiset<std::string>> tables;
@@ -263,9 +287,19 @@ TEST_F(LedgerTest, ASaleWritesOnlyItsItemItsTotalsTheGrandTotalAndItsJournalEntr
     }
     EXPECT_EQ(written.count("counters") == 0 ? 0u : written.at("counters"), 1u);  // the GT
     // Each page the commit changed is one frame of the log: the item's, the totals', the GT's and
-    // the journal's.
-    const auto frames = (std::filesystem::file_size(store().string() + "-wal") - walBefore) / (1024 + 24);
-    EXPECT_LE(frames, 4u);
+    // the journal's. A sale whose item or journal entry fills its leaf also writes the split (the new
+    // leaf, its parent, and the file's first page, which counts the pages): so the typical sale is
+    // looked at, over a run of sales, and the dearest one.
+    std::vector<std::uintmax_t> frames{(std::filesystem::file_size(store().string() + "-wal") - walBefore) /
+                                       (1024 + 24)};
+    for (int sale = 0; sale < 8; ++sale) {
+        const auto walSize = std::filesystem::file_size(store().string() + "-wal");
+        ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Tampa", u"1", 0, u"un", u"1000", 2, u"Ta", 1), 0);
+        frames.push_back((std::filesystem::file_size(store().string() + "-wal") - walSize) / (1024 + 24));
+    }
+    std::sort(frames.begin(), frames.end());
+    EXPECT_LE(frames[frames.size() / 2], 4u);
+    EXPECT_LE(frames.back(), 7u);
 }
 
 }  // namespace

@@ -11,11 +11,12 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "StoreAnswers.h"
-#include "store/LedgerMove.h"
+#include "store/Store.h"
 #include "store/StoreLayout.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::string singleText(const std::filesystem::path& store, const char* sql) {
 
 class StoreMigrationTest : public InterfaceTest {
   protected:
+    std::string earlierStore(const char* earlier);
     // The first-layout store: a closed day with its Z, a second day with two receipts (one item
     // cancelled), and a receipt left open with a consumer, two items and an item discount.
     void placeFirstLayoutStore(bool withTape) { placeStore("layout1", withTape); }
@@ -187,7 +189,7 @@ TEST_F(StoreMigrationTest, FifthLayoutStoreOpensWithEverythingCarriedOver) {
     EXPECT_EQ(singleText(store(),
                          "SELECT kind || '|' || earlier_layout || '|' || (closed_at > 0) || '|' || "
                          "(SELECT count(*) FROM document_items i WHERE i.document_id = d.id) "
-                         "FROM documents d WHERE coo = (SELECT max(coo) FROM documents)"),
+                         "FROM documents_now d WHERE coo = (SELECT max(coo) FROM documents)"),
               "receipt|0|1|" + singleText(store(),
                                           "SELECT count(*) FROM document_items WHERE document_id = "
                                           "(SELECT max(id) FROM documents)"));
@@ -227,57 +229,113 @@ TEST_F(StoreMigrationTest, EveryEarlierLayoutBecomesALedger) {
     }
 }
 
-// Two programs open the same earlier store at once: the one that gets the write lock second finds
-// it already moved and opens it as it is. If this one reads the layout only after the other's
-// commit (a slow machine), it simply finds the current layout and the test still holds.
+// Two programs open the same earlier store at once, while a third holds the write lock: the one that
+// gets the lock second finds the store already moved and opens it as it is.
 TEST_F(StoreMigrationTest, StoreMovedByAnotherProgramWhileWaitingForTheLockOpensAsItIs) {
     placeStore("layout3", true);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     int opened = -1;
     std::thread opener([&opened] { opened = ZAVRO_Serial_Abrir_Porta(38400, 3); });
+    std::string otherError = "not run";
+    std::thread other([&] {
+        otherError.clear();
+        auto moved = zavro::emu::Store::open(store(), otherError);
+        if (moved && !otherError.empty()) {
+            otherError.clear();
+        }
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // What the other program's move does: the GT among the counters, the items' rounding, the Z
-    // records' movement date, the counters' guards, the ledger, then the new version.
-    namespace layout = zavro::emu::layout;
-    const std::string move = std::string(layout::kGrandTotalAmongCounters) + layout::kItemRoundingColumn +
-                             layout::kMovementDateColumn + layout::kCounterRemovalGuards +
-                             "DROP TRIGGER counters_never_decrease;" + layout::kCounterUpdateGuard;
-    const std::string mark =
-        std::string("UPDATE meta SET value = '") + layout::kCurrentVersion + "' WHERE key = 'schema'; COMMIT";
-    EXPECT_EQ(sqlite3_exec(other, move.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_TRUE(zavro::emu::moveToLedger(other));
-    EXPECT_EQ(sqlite3_exec(other, mark.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
     opener.join();
+    other.join();
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(otherError, "");
     EXPECT_EQ(storeAnswers(), fileBytes(kFixtures / "layout3-answers.txt"));
     expectRecordsGuarded();
 }
 
-// A sixth-layout store (made here from a current one by taking out what the seventh added) opens
-// with everything as it was, its adjustments read as asked by value.
-TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
+// What layout 8 added, taken out again: the revisions and closes folded back into the rows they
+// revise, the views, the new tables, the chain and the guards gone, as a store of layout 7 was.
+constexpr const char* kBackToTheSeventhLayout = R"sql(
+UPDATE documents SET (closed_at, phase, consumer_id, consumer_name, consumer_address, subtotal_discount,
+  subtotal_cents, total_cents, change_cents, cancelled, subtotal_percent) =
+  (SELECT closed_at, phase, consumer_id, consumer_name, consumer_address, subtotal_discount, subtotal_cents,
+   total_cents, change_cents, cancelled, subtotal_percent FROM documents_now n WHERE n.id = documents.id);
+UPDATE document_items SET (cancelled_quantity_milli, cancelled_cents, adjustment_discount, adjustment_cents,
+  adjustment_percent) = (SELECT cancelled_quantity_milli, cancelled_cents, adjustment_discount, adjustment_cents,
+  adjustment_percent FROM document_items_now n WHERE n.document_id = document_items.document_id
+  AND n.position = document_items.position);
+DROP VIEW documents_now; DROP VIEW document_items_now;
+DROP TABLE document_revisions; DROP TABLE item_revisions; DROP TABLE document_closes; DROP TABLE day_seals;
+ALTER TABLE documents DROP COLUMN chain; ALTER TABLE document_items DROP COLUMN chain;
+ALTER TABLE document_payments DROP COLUMN chain; ALTER TABLE document_messages DROP COLUMN chain;
+ALTER TABLE z_totalizers DROP COLUMN chain; ALTER TABLE z_payments DROP COLUMN chain;
+ALTER TABLE fiscal_memory DROP COLUMN chain; ALTER TABLE journal DROP COLUMN chain;
+ALTER TABLE document_items DROP COLUMN quantity_decimals;
+UPDATE meta SET value = '7' WHERE key = 'schema';
+)sql";
+
+// Every trigger of the file, dropped (the layout's guards refuse the edits above).
+void dropTriggers(sqlite3* db) {
+    std::vector<std::string> names;
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'trigger'", -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    }
+    sqlite3_finalize(query);
+    for (const auto& name : names) {
+        sqlite3_exec(db, ("DROP TRIGGER " + name).c_str(), nullptr, nullptr, nullptr);
+    }
+}
+
+// A store with a day reduced and an open receipt with an item's adjustment asked as a percentage,
+// taken back to the seventh layout, then by `earlier` further; its answers as they were.
+std::string StoreMigrationTest::earlierStore(const char* earlier) {
     openPortAndDay();
-    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    EXPECT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
     advanceClock(24 * 3600);
-    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
-    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Panela", u"1", 0, u"un", u"10000", 2, u"Ta", 1), 0);
-    ASSERT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"1000", 2, 1, 1), 0);  // 10,00 %
+    EXPECT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    EXPECT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+    EXPECT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Panela", u"1", 0, u"un", u"10000", 2, u"Ta", 1), 0);
+    EXPECT_EQ(ZAVRO_Fiscal_Desconto_Acrescimo_Item(u"1000", 2, 1, 1), 0);  // 10,00 %
     const std::string answers = storeAnswers();
-    restart();
+    zavro::emu::exports::resetDevice();
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "ALTER TABLE documents DROP COLUMN subtotal_percent;"
-                           "ALTER TABLE document_items DROP COLUMN adjustment_percent;"
-                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
-                           "UPDATE meta SET value = '6' WHERE key = 'schema'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    dropTriggers(db);
+    EXPECT_EQ(sqlite3_exec(db, kBackToTheSeventhLayout, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+    return answers;
+}
+
+// A seventh-layout store opens with every row chained at the move and its answers as they were.
+TEST_F(StoreMigrationTest, SeventhLayoutStoreOpensWithItsRowsChained) {
+    const std::string answers = earlierStore("");
+    openPort();
+    EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
+    EXPECT_EQ(storeAnswers(), answers);
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM day_seals"), "1");  // the move's
+    EXPECT_EQ(singleText(store(), "SELECT count(*) FROM journal WHERE length(chain) <> 40"), "0");
+    ASSERT_EQ(ZAVRO_Fiscal_Cancelar_Desconto_Acrescimo_Item(1), 0);
+    restart();
+    openPort();
+    EXPECT_EQ(singleText(store(), "SELECT adjustment_cents FROM document_items_now"), "0");
+    expectRecordsGuarded();
+}
+
+// A sixth-layout store (made from a current one by taking out what the seventh and eighth added)
+// opens with everything as it was, its adjustments read as asked by value.
+TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
+    const std::string answers = earlierStore(
+        "ALTER TABLE documents DROP COLUMN subtotal_percent;"
+        "ALTER TABLE document_items DROP COLUMN adjustment_percent;"
+        "UPDATE meta SET value = '6' WHERE key = 'schema'");
     openPort();
     EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(storeAnswers(), answers);
@@ -290,24 +348,13 @@ TEST_F(StoreMigrationTest, SixthLayoutStoreOpensWithItsAdjustmentsAsValues) {
 // The seventh layout did not keep the decimals an item's quantity was sold with: its items say -1,
 // and the legal file then writes the fewest decimals that say the quantity.
 TEST_F(StoreMigrationTest, SeventhLayoutStoreOpensWithoutTheItemsDecimals) {
-    openPortAndDay();
-    ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
-    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
-    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "3");
-    const std::string answers = storeAnswers();
-    restart();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "ALTER TABLE document_items DROP COLUMN quantity_decimals;"
-                           "UPDATE meta SET value = '7' WHERE key = 'schema'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    const std::string answers = earlierStore("");
     openPort();
     EXPECT_EQ(singleText(store(), "SELECT value FROM meta WHERE key = 'schema'"), kCurrent);
     EXPECT_EQ(storeAnswers(), answers);
     EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items"), "-1");
+    ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"2", u"Queijo", u"1500", 3, u"kg", u"333", 2, u"Ta", 1), 0);
+    EXPECT_EQ(singleText(store(), "SELECT quantity_decimals FROM document_items WHERE position = 1"), "3");
 }
 
 // An item keeps whether its total was cut or rounded, and its partial cancel follows it after a

@@ -53,14 +53,16 @@ bool issueSlotDocuments(Store& store, const DeviceState& state) {
 }
 
 // A store is refused when its counters disagree with its records, so a state saved here gets the
-// journal entry of its COO and a fiscal-memory record for each Z it counts.
+// journal entry of its COO and a fiscal-memory record for each Z it counts, the last one's GT being
+// the state's GT less the day's gross sales.
 bool saveWithRecords(Store& store, const DeviceState& state) {
     if (!issueSlotDocuments(store, state)) {
         return false;
     }
     const auto records = static_cast<std::int64_t>(store.fiscalMemory(1, state.counters.crz).size());
     for (std::int64_t crz = records + 1; crz <= state.counters.crz; ++crz) {
-        if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, 0})) {
+        const std::int64_t grandTotal = state.counters.grandTotalCents - state.day.totals.grossCents;
+        if (!store.appendFiscalMemory({crz, state.counters.coo, 0, 0, 0, 0, 0, 0, grandTotal})) {
             return false;
         }
     }
@@ -72,6 +74,7 @@ TEST_F(StoreTest, StateRoundTripsThroughAReopen) {
     state.day.open = true;
     state.day.totals.grossCents = 1234;
     state.counters.coo = 7;
+    state.counters.crz = 1;  // the Z whose GT, with the day's gross sales, makes the GT
     state.counters.grandTotalCents = 99999;
     state.document = OpenDocument::FiscalReceipt;
     state.receipt = Receipt{};
@@ -241,7 +244,12 @@ const StateEdit kStateEdits[] = {
          s.receipt->addPayment({"Cheque", "", 10});
      }},
     {"header_changed", [](DeviceState& s) { s.receipt->phase = ReceiptPhase::Paid; }},
-    {"day_reduced", [](DeviceState& s) { s.day.totals = DayTotals{}; }},
+    {"day_reduced",
+     [](DeviceState& s) {
+         s.day.totals = DayTotals{};
+         ++s.counters.crz;  // the Z that cleared them, whose record keeps the GT
+         ++s.fiscalMemoryRecords;
+     }},
     {"tax_rate_removed_keeps_its_total",
      [](DeviceState& s) { s.settings.taxRates.erase(s.settings.taxRates.begin()); }},
     {"display_written", [](DeviceState& s) { s.display.write("OLA"); }},

@@ -10,13 +10,17 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "runtime/device/PanelReset.h"
 #include "store/StoreLayout.h"
+#include "store/chain/ChainHeadFile.h"
+#include "store/chain/ChainKey.h"
 
 namespace {
 
@@ -135,6 +139,244 @@ TEST_F(TamperedStoreTest, AStoreThatDoesNotHoldTogetherIsRefusedWithItsReasonAnd
         EXPECT_EQ(fileBytes(store()), before);
         EXPECT_EQ(fileBytes(store().string() + "-wal"), logBefore);
     }
+}
+
+// Plain SQLite from another program that first takes every guard off and puts each back as it was,
+// word for word: what is left to see the edit is the chain and the registers' checks.
+void rewriteUnguarded(const fs::path& store, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::vector<std::pair<std::string, std::string>> guards;
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger'", -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        guards.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                            reinterpret_cast<const char*>(sqlite3_column_text(query, 1)));
+    }
+    sqlite3_finalize(query);
+    std::string script = "BEGIN;";
+    for (const auto& guard : guards) {
+        script += "DROP TRIGGER " + guard.first + ";";
+    }
+    script += sql + ";";
+    for (const auto& guard : guards) {
+        script += guard.second + ";";
+    }
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, (script + "COMMIT").c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "") << "\n"
+        << sql;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// A write from another program, left in the write-ahead log.
+void plainSql(const fs::path& folder, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "printer.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+// The printer's folder as it stood at one moment: its store (with its log, if one was open), its
+// key and its head file.
+struct FolderCopy {
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes ("" for one missing)
+
+    static FolderCopy of(const fs::path& folder) {
+        FolderCopy copy;
+        for (const char* name : {"printer.sqlite", "printer.sqlite-wal", zavro::emu::kChainKeyFileName,
+                                 zavro::emu::kChainHeadFileName}) {
+            copy.files.emplace_back(name, fileBytes(folder / name));
+        }
+        return copy;
+    }
+    void putBack(const fs::path& folder, bool storeOnly = false) const {
+        fs::remove(folder / "printer.sqlite-shm");
+        for (const auto& [name, bytes] : files) {
+            if (storeOnly && name.find("printer.sqlite") != 0) {
+                continue;
+            }
+            fs::remove(folder / name);
+            if (!bytes.empty()) {
+                std::ofstream(folder / name, std::ios::binary) << bytes;
+                fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
+            }
+        }
+    }
+};
+
+struct ChainTampering {
+    const char* name;
+    std::string sql;  // rewritten with the guards off and back on
+    std::function<void(const fs::path&, const FolderCopy&)>
+        act;             // or done to the folder, given an older copy
+    const char* reason;  // what the refusal names
+};
+
+// The last receipt, in the open day (after the first day's seal), and the first day's.
+const std::string kLastReceipt = "(SELECT max(id) FROM documents WHERE kind = 'receipt')";
+// The receipt before it, in the same day.
+const std::string kEarlierReceipt =
+    "(SELECT max(id) FROM documents WHERE kind = 'receipt' AND id < (SELECT max(id) FROM documents WHERE "
+    "kind = "
+    "'receipt'))";
+
+std::vector<ChainTampering> chainTamperings() {
+    return {
+        {"item_gross_edited",
+         "UPDATE document_items SET gross_cents = 2 WHERE document_id = " + kLastReceipt,
+         {},
+         "document_items"},
+        {"receipt_total_edited",
+         "UPDATE document_closes SET total_cents = 2 WHERE document_id = " + kLastReceipt,
+         {},
+         "document_closes"},
+        {"payment_replaced",
+         "INSERT OR REPLACE INTO document_payments SELECT document_id, position, method, description, 1, "
+         "chain "
+         "FROM document_payments WHERE document_id = " +
+             kLastReceipt,
+         {},
+         "document_payments"},
+        {"document_deleted",
+         "DELETE FROM document_items WHERE document_id = " + kEarlierReceipt +
+             "; DELETE FROM document_payments WHERE document_id = " + kEarlierReceipt +
+             "; DELETE FROM document_closes WHERE document_id = " + kEarlierReceipt +
+             "; DELETE FROM documents WHERE id = " + kEarlierReceipt,
+         {},
+         "falta o registro"},
+        {"last_document_deleted",
+         "DELETE FROM document_items WHERE document_id = " + kLastReceipt +
+             "; DELETE FROM document_payments WHERE document_id = " + kLastReceipt +
+             "; DELETE FROM document_closes WHERE document_id = " + kLastReceipt +
+             "; DELETE FROM documents WHERE id = " + kLastReceipt,
+         {},
+         "a memória foi alterada"},
+        {"sealed_day_seal_edited", "UPDATE day_seals SET journal_id = 1", {}, "selo"},
+        {"z_deleted", "DELETE FROM fiscal_memory WHERE crz = 1", {}, "CRZ"},
+        {"z_forged",
+         "INSERT INTO fiscal_memory SELECT 2, coo + 1, reduced_at + 1, gross, cancelled, discount, "
+         "surcharge, net, "
+         "grand_total, movement_date, chain FROM fiscal_memory WHERE crz = 1; UPDATE counters SET value = 2 "
+         "WHERE "
+         "name = 'CRZ'",
+         {},
+         "fiscal_memory"},
+        {"grand_total_raised", "UPDATE counters SET value = value + 100 WHERE name = 'GT'", {}, "GT"},
+        {"grand_total_lowered", "UPDATE counters SET value = value - 1 WHERE name = 'GT'", {}, "GT"},
+        {"day_gross_raised", "UPDATE totals SET cents = cents + 100 WHERE key = 'gross'", {}, "GT"},
+        {"ccf_raised", "UPDATE counters SET value = value + 1 WHERE name = 'CCF'", {}, "CCF"},
+        {"coo_lowered", "UPDATE counters SET value = value - 1 WHERE name = 'COO'", {}, "COO"},
+        {"guard_dropped", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             plainSql(folder, "DROP TRIGGER document_items_no_update");
+         },
+         "document_items_no_update"},
+        {"guard_replaced_by_one_that_refuses_nothing", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             plainSql(folder,
+                      "DROP TRIGGER journal_no_delete; CREATE TRIGGER journal_no_delete BEFORE DELETE ON "
+                      "journal BEGIN SELECT 1; END");
+         },
+         "journal_no_delete"},
+        {"older_store_put_back", "",
+         [](const fs::path& folder, const FolderCopy& older) { older.putBack(folder, true); },
+         "voltou no tempo"},
+        {"older_log_put_back_beside_the_file", "",
+         [](const fs::path& folder, const FolderCopy& older) {
+             std::ofstream(folder / "printer.sqlite-wal", std::ios::binary | std::ios::trunc)
+                 << older.files[1].second;
+         },
+         "voltou no tempo"},
+        {"key_removed", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             fs::remove(folder / zavro::emu::kChainKeyFileName);
+         },
+         "chain.key"},
+        {"key_of_another_printer", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             std::string error;
+             ASSERT_TRUE(zavro::emu::makeChainKey(folder, zavro::emu::KeyMade::InPlaceOfAny, error)) << error;
+         },
+         "não confere"},
+        {"key_readable_by_others", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             fs::permissions(folder / zavro::emu::kChainKeyFileName, fs::perms::group_read,
+                             fs::perm_options::add);
+         },
+         "só do seu dono"},
+        {"head_file_removed", "",
+         [](const fs::path& folder, const FolderCopy&) {
+             fs::remove(folder / zavro::emu::kChainHeadFileName);
+         },
+         "chain.head"},
+    };
+}
+
+// Each tampering is refused, in a new process and in one that closed its port and opens it again,
+// and the store's bytes (its file and its log) stay as they were.
+TEST_F(TamperedStoreTest, ATamperedMemoryIsRefusedUntouchedByANewProcessAndByOneThatOpensItsPortAgain) {
+    openPortAndDay();
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+    advanceClock(24 * 3600);
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    closeAReceipt();
+    const FolderCopy older = FolderCopy::of(folder_.path());
+    closeAReceipt();
+    const FolderCopy pristine = FolderCopy::of(folder_.path());
+    ASSERT_FALSE(pristine.files[1].second.empty()) << "the history should stand in the log";
+    restart();
+    for (const auto& c : chainTamperings()) {
+        for (const bool sameProcess : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (sameProcess ? ", port opened again" : ", new process"));
+            pristine.putBack(folder_.path());
+            restart();
+            if (sameProcess) {
+                ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0)
+                    << zavro::emu::exports::device().storeError();
+                ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+            }
+            if (c.act) {
+                c.act(folder_.path(), older);
+            } else {
+                rewriteUnguarded(store(), c.sql);
+            }
+            const std::string before = fileBytes(store());
+            const std::string logBefore = fileBytes(store().string() + "-wal");
+            EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+            const Status status = readStatus();
+            EXPECT_EQ(status.communication, 0x0003u);
+            EXPECT_NE(zavro::emu::exports::device().storeError().find(c.reason), std::string::npos)
+                << zavro::emu::exports::device().storeError();
+            restart();
+            EXPECT_EQ(fileBytes(store()), before);
+            EXPECT_EQ(fileBytes(store().string() + "-wal"), logBefore);
+        }
+    }
+}
+
+// The key is its owner's alone; a factory reset makes the printer a new one, so no store of the old
+// printer can be put back in its place.
+TEST_F(TamperedStoreTest, TheKeyIsTheOwnersAloneAndAFactoryResetMakesANewOne) {
+    openPortAndDay();
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    const fs::path key = folder_.path() / zavro::emu::kChainKeyFileName;
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    restart();
+    const FolderCopy before = FolderCopy::of(folder_.path());
+    ASSERT_EQ(zavro::emu::resetWhilePortFree(folder_.path()), zavro::emu::ResetOutcome::Done);
+    EXPECT_NE(fileBytes(key), before.files[2].second);
+    openPortAndDay();  // the new printer works
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    before.putBack(folder_.path(), true);
+    EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+    EXPECT_EQ(readStatus().communication, 0x0003u);
 }
 
 // The GT's guards see every way of writing it, a replacing insert included.

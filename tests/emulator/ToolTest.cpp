@@ -1,4 +1,5 @@
 // zavro-emu as a user meets it: its answers, its refusals, and what a look leaves behind.
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -86,6 +87,34 @@ TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {
         EXPECT_NE(shown.output.find("não existe"), std::string::npos) << look << ": " << shown.output;
     }
     EXPECT_FALSE(fs::exists(mistyped));
+}
+
+// The port's open checks the seals and the open day; verify checks every row, those of a sealed
+// day too, and exits 1 naming the first one that fails.
+TEST_F(ToolTest, VerifyChecksEveryRowOfTheMemorySealedDaysIncluded) {
+    closedReceiptPaidWith(u"1");
+    ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(2), 0);
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    const ToolRun sound = run("verify");
+    EXPECT_EQ(sound.exitCode, 0) << sound.output;
+    EXPECT_NE(sound.output.find("memória íntegra"), std::string::npos) << sound.output;
+    EXPECT_EQ(run("verify um dois").exitCode, 2);  // one argument is a legal file, two are a mistake
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / "printer.sqlite").c_str(), &db), SQLITE_OK);
+    // The item's gross edited with its guard off, the guard then made again as it was.
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'document_items_no_update'", -1,
+                       &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const std::string guard = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    sqlite3_finalize(query);
+    const std::string edit =
+        "DROP TRIGGER document_items_no_update; UPDATE document_items SET gross_cents = 1; " + guard;
+    ASSERT_EQ(sqlite3_exec(db, edit.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const ToolRun tampered = run("verify");
+    EXPECT_EQ(tampered.exitCode, 1);
+    EXPECT_NE(tampered.output.find("document_items"), std::string::npos) << tampered.output;
 }
 
 TEST_F(ToolTest, ExportWritesTheLegalFileTheLibraryWrites) {

@@ -16,6 +16,8 @@
 #include "PanelFixture.h"
 #include "runtime/device/ControlPanel.h"
 #include "runtime/device/Device.h"
+#include "store/chain/ChainHeadFile.h"
+#include "store/chain/ChainKey.h"
 
 using namespace zavro::emu;
 
@@ -174,6 +176,10 @@ TEST_F(PanelTest, StoreRemovedOrReplacedUnderThePanelTakesItsFiguresAlong) {
     ASSERT_TRUE(waitFor([&] { return list->model()->rowCount() == 3; }));
     TempFolder other;
     makePrinter(other.path(), false, 1);
+    // The whole memory of the other printer: its store, and its key and head file beside it.
+    for (const char* kept : {kChainKeyFileName, kChainHeadFileName}) {
+        std::filesystem::rename(other.path() / kept, folder_.path() / kept);
+    }
     std::filesystem::rename(other.path() / kStoreFileName, file);
     ASSERT_TRUE(waitFor([&] { return cover->text() == QStringLiteral("Tampa fechada"); }));
     EXPECT_EQ(list->model()->rowCount(), 1);

@@ -24,12 +24,13 @@ constexpr const char* kDocumentRow =
     "SELECT d.kind, d.coo, d.day, d.movement_date, d.issued_at, d.total_cents, d.cancelled, "
     "coalesce((SELECT c.coo FROM documents c WHERE c.id = (SELECT min(id) FROM documents WHERE id > d.id) "
     "AND c.refers_to = d.id AND c.kind IN (?2, ?3)), 0), "
-    "coalesce((SELECT r.coo FROM documents r WHERE r.id = d.refers_to), 0) FROM documents d WHERE d.id = ?1";
+    "coalesce((SELECT r.coo FROM documents r WHERE r.id = d.refers_to), 0) FROM documents_now d WHERE d.id = "
+    "?1";
 // Every column the reader asks for: a store without them is not one it can read.
 constexpr const char* kColumnsRead =
     "SELECT j.id, j.coo, j.printed_at, j.body, j.tape_end, j.document_id, d.id, d.kind, d.coo, d.day, "
     "d.movement_date, d.issued_at, d.closed_at, d.total_cents, d.cancelled, d.refers_to "
-    "FROM journal j, documents d LIMIT 0";
+    "FROM journal j, documents_now d LIMIT 0";
 
 // An entry as the tape sees it: where it ends, and whose it is.
 struct Piece {
@@ -252,7 +253,7 @@ std::vector<PrintedDocument> JournalReader::printed(std::optional<std::int64_t> 
 }
 
 bool JournalReader::isClosed(std::int64_t documentId) {
-    SqliteStatement row(db_, "SELECT closed_at FROM documents WHERE id = ?1");
+    SqliteStatement row(db_, "SELECT closed_at FROM documents_now WHERE id = ?1");
     row.bind(1, documentId);
     return row.step() != SQLITE_ROW || row.integer(0) != 0;  // an entry without a row ends where it ends
 }

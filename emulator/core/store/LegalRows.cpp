@@ -129,9 +129,9 @@ bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     const std::string filter = receiptFilter(span.by);
     SqliteStatement documents(
         db, "SELECT " + kDocuments.columnList() +
-                ", EXISTS(SELECT 1 FROM documents c WHERE c.refers_to = documents.id AND c.kind = "
+                ", EXISTS(SELECT 1 FROM documents c WHERE c.refers_to = documents_now.id AND c.kind = "
                 "'receipt_cancellation'), (" +
-                spanColumn(span.by) + ") FROM documents WHERE " + filter + " ORDER BY coo");
+                spanColumn(span.by) + ") FROM documents_now WHERE " + filter + " ORDER BY coo");
     bindSpan(documents, span, rows.reductions);
     std::map<std::int64_t, std::size_t> indexOfId;
     int rc = SQLITE_OK;
@@ -142,7 +142,7 @@ bool readReceipts(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     if (rc != SQLITE_DONE) {
         return false;
     }
-    SqliteStatement items(db, kItems.selectSql("WHERE document_id IN (SELECT id FROM documents WHERE " +
+    SqliteStatement items(db, kItems.selectSql("WHERE document_id IN (SELECT id FROM documents_now WHERE " +
                                                filter + ") ORDER BY document_id, position"));
     bindSpan(items, span, rows.reductions);
     while ((rc = items.step()) == SQLITE_ROW) {
@@ -162,7 +162,7 @@ constexpr const char* kStanding =
 bool readOthers(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     SqliteStatement query(
         db,
-        "SELECT kind, coo, gnf, grg, cdc, day, closed_at, movement_date FROM documents WHERE kind NOT IN "
+        "SELECT kind, coo, gnf, grg, cdc, day, closed_at, movement_date FROM documents_now WHERE kind NOT IN "
         "('receipt', 'day_opening', 'earlier') AND earlier_layout = 0 AND closed_at > 0 AND (" +
             spanColumn(span.by) + ") ORDER BY coo");
     query.bind(1, span.from).bind(2, span.to);
@@ -197,7 +197,7 @@ bool readPayments(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     SqliteStatement query(db,
                           "SELECT d.id, d.coo, d.kind = 'receipt', d.ccf, d.gnf, p.method, p.cents, NOT (" +
                               std::string(kStanding) +
-                              ") FROM document_payments p JOIN documents d ON d.id = p.document_id "
+                              ") FROM document_payments p JOIN documents_now d ON d.id = p.document_id "
                               "WHERE (d.kind IN ('receipt', 'nonfiscal_receipt') OR (d.kind = 'payment_move' "
                               "AND p.cents > 0)) AND d.earlier_layout = 0 AND d.closed_at > 0 AND (" +
                               spanColumn(span.by, "d.") + ") ORDER BY d.coo, p.position");
@@ -238,13 +238,13 @@ bool readTendered(sqlite3* db, std::vector<ReductionRows>& reductions) {
     SqliteStatement tendered(
         db,
         "SELECT day, method, sum(cents) FROM (SELECT d.day AS day, p.method AS method, p.cents AS cents "
-        "FROM document_payments p JOIN documents d ON d.id = p.document_id WHERE " +
+        "FROM document_payments p JOIN documents_now d ON d.id = p.document_id WHERE " +
             standing +
             " UNION ALL SELECT d.day, p.method, p.cents FROM document_payments p JOIN documents d ON "
             "d.id = p.document_id WHERE d.day BETWEEN ?1 AND ?2 AND d.kind = 'payment_move') "
             "GROUP BY day, method ORDER BY day, method");
     SqliteStatement change(
-        db, "SELECT d.day, sum(d.change_cents) FROM documents d WHERE " + standing + " GROUP BY d.day");
+        db, "SELECT d.day, sum(d.change_cents) FROM documents_now d WHERE " + standing + " GROUP BY d.day");
     int rc = SQLITE_OK;
     for (SqliteStatement* query : {&tendered, &change}) {
         query->bind(1, reductions.front().record.crz).bind(2, reductions.back().record.crz);

@@ -37,6 +37,11 @@ SqliteStatement& SqliteStatement::bind(int position, std::string_view value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindBlob(int position, std::string_view value) {
+    sqlite3_bind_blob(statement_, position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bindLasting(int position, std::string_view value) {
     sqlite3_bind_text(statement_, position, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     return *this;

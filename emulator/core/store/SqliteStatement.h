@@ -22,6 +22,7 @@ class SqliteStatement {
     bool valid() const { return statement_ != nullptr; }
     SqliteStatement& bind(int position, std::int64_t value);
     SqliteStatement& bind(int position, std::string_view value);
+    SqliteStatement& bindBlob(int position, std::string_view value);
     // Binds text without copying it, for the rows every sale writes: the text must stay as it is
     // until the statement has run (run() and reset() let go of it).
     SqliteStatement& bindLasting(int position, std::string_view value);
@@ -37,6 +38,9 @@ class SqliteStatement {
     // The text of a column, valid until the next step or reset.
     std::string_view textView(int column) const;
     bool isInteger(int column) const;
+    // The column's value as SQLite holds it, valid until the next step or reset.
+    sqlite3_value* value(int column) const { return sqlite3_column_value(statement_, column); }
+    sqlite3_stmt* handle() const { return statement_; }
 
   private:
     sqlite3_stmt* statement_ = nullptr;

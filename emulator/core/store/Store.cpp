@@ -15,11 +15,20 @@
 #include "store/StoreConsistency.h"
 #include "store/StoreLayout.h"
 #include "store/WritableFolder.h"
+#include "store/chain/ChainCheck.h"
+#include "store/chain/ChainedTables.h"
+#include "store/ledger/LedgerTables.h"
 #include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
 
 namespace {
+
+// The folder of the connection's main file, where the key and the head file lie beside it.
+std::filesystem::path folderOf(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::filesystem::path(file != nullptr ? file : "").parent_path();
+}
 
 std::int64_t singleInteger(sqlite3* db, const char* sql, std::int64_t fallback) {
     SqliteStatement query(db, sql);
@@ -42,10 +51,6 @@ constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=2000";
 
 // The layout version of an intact store of ours, or empty with `error` saying why it is refused.
 std::string layoutOf(sqlite3* db, std::string& error) {
-    if (singleText(db, "PRAGMA quick_check") != "ok") {
-        error = "the store is damaged";
-        return {};
-    }
     if (singleText(db, "SELECT value FROM meta WHERE key = 'magic'") != layout::kMagic) {
         error = "the file is not an emulator store";
         return {};
@@ -56,6 +61,35 @@ std::string layoutOf(sqlite3* db, std::string& error) {
         return {};
     }
     return version;
+}
+
+// Why the chain of a store of the current layout does not hold, empty when it does: the rows since
+// the last seal, the seals, and the head file beside the store.
+std::string chainFault(sqlite3* db, const std::filesystem::path& folder, bool& unclean) {
+    std::string error;
+    const auto key = readChainKey(folder, error);
+    std::string headError;
+    // Read before the transaction: the head file is written after each commit, so what it says then
+    // is never newer than what the transaction sees.
+    const auto recorded = readChainHead(folder, headError);
+    const ReadTransaction read(db);
+    if (!key) {
+        return hasIssuedRows(db) ? "a memória não pode ser conferida: " + error : std::string();
+    }
+    if (!headError.empty()) {
+        return headError;
+    }
+    const ChainReport report = checkChain(db, *key, ChainSpan::SinceLastSeal, recorded);
+    // The head file lags the store only when a process stopped between a commit and the file's
+    // write, or the machine lost what was not yet on the disk: then the pages are scanned too.
+    unclean = recorded ? recorded->link.seq != report.head.seq : report.head.seq != 0;
+    return report.fault;
+}
+
+// The whole scan of the file's pages, which every open once paid for: now after an unclean stop,
+// when a layout is moved, and on demand (`zavro-emu verify`).
+std::string damage(sqlite3* db) {
+    return singleText(db, "PRAGMA quick_check") == "ok" ? std::string() : "the store is damaged";
 }
 
 // The layout of the store at `file`, read through a connection that cannot write: a store that is
@@ -77,10 +111,19 @@ std::string checkedLayout(const std::filesystem::path& file, std::string& error)
         version = layoutOf(db, error);
     }
     if (version == layout::kCurrentVersion) {
+        bool unclean = true;
         error = storeInconsistency(db);
+        if (error.empty()) {
+            error = chainFault(db, file.parent_path(), unclean);
+        }
+        if (error.empty() && unclean) {
+            error = damage(db);
+        }
         if (!error.empty()) {
             version.clear();
         }
+    } else if (!version.empty() && !(error = damage(db)).empty()) {
+        version.clear();
     }
     sqlite3_close_v2(db);
     return version;
@@ -104,10 +147,12 @@ Store::~Store() {
     insertJournal_ = {};
     insertFiscalMemory_ = {};
     journalEnd_ = {};
+    cooNow_ = {};
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool create, std::string& error) {
+std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool create, const ChainKey& key,
+                                      std::string& error) {
     sqlite3* db = nullptr;
     // The library's calls come from one thread, one at a time, and the connection is the store's
     // alone: SQLite's own lock around every use of it would only cost each call its time.
@@ -120,6 +165,11 @@ std::unique_ptr<Store> Store::connect(const std::filesystem::path& file, bool cr
     }
     std::unique_ptr<Store> store(new Store(db));
     sqlite3_busy_timeout(db, 5000);
+    store->chain_ = std::make_unique<RowChain>(key);
+    if (!store->chain_->attach(db)) {
+        error = "cannot open the store: " + std::string(sqlite3_errmsg(db));
+        return nullptr;
+    }
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = isImmutable(file) ? "the store is immutable (chattr +i); lift it with chattr -i"
                                   : "the store is read-only";
@@ -145,8 +195,16 @@ bool Store::createFresh(const std::filesystem::path& file, std::string& error) {
     const std::filesystem::path fresh = file.string() + ".new-" + std::to_string(::getpid());
     std::error_code ignored;
     std::filesystem::remove(fresh, ignored);
+    // A new printer: a key of its own, and a chain that begins again.
+    const auto key = makeChainKey(file.parent_path(), KeyMade::InPlaceOfAny, error);
+    if (!key || !ChainHeadFile(file.parent_path()).write({})) {
+        if (error.empty()) {
+            error = "cannot create the store: the chain's head file cannot be written";
+        }
+        return false;
+    }
     {
-        auto store = connect(fresh, true, error);
+        auto store = connect(fresh, true, *key, error);
         if (!store || !store->execute(kPageSize) || !store->execute("PRAGMA journal_mode=WAL") ||
             !store->writeFactoryState()) {
             if (error.empty()) {
@@ -180,16 +238,30 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     if (version.empty()) {
         return nullptr;
     }
-    auto store = connect(file, false, error);
+    // A store with rows and no key was refused above; one without rows (or moving from a layout
+    // before the chain) gets its key now.
+    std::string keyError;
+    auto key = readChainKey(file.parent_path(), keyError);
+    if (!key && !(key = makeChainKey(file.parent_path(), KeyMade::IfMissing, error))) {
+        return nullptr;
+    }
+    auto store = connect(file, false, *key, error);
     if (!store) {
         return nullptr;
     }
+    store->headFile_ = std::make_unique<ChainHeadFile>(file.parent_path());
     if (!store->setUp(error) || (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error))) {
         store->foldLogOnClose_ = false;
         return nullptr;
     }
     if (!store->rows_) {
         store->rows_ = std::make_unique<StateRows>(store->db_);
+    }
+    // The chain first: a store that fails is refused untouched, before anything is written to it.
+    if (!store->verifyChain()) {
+        error = store->chainFault_;
+        store->foldLogOnClose_ = false;
+        return nullptr;
     }
     if (!store->keepZone()) {
         error = "cannot record the printer's time zone: " + std::string(sqlite3_errmsg(store->db_));
@@ -223,6 +295,7 @@ bool Store::prepare() {
     begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(db_, "COMMIT");
     rollback_ = SqliteStatement(db_, "ROLLBACK");
+    cooNow_ = SqliteStatement(db_, "SELECT value FROM counters WHERE name = 'COO'");
     return dataVersionQuery_.valid() && beginRead_.valid() && begin_.valid() && commit_.valid() &&
            rollback_.valid();
 }
@@ -247,14 +320,44 @@ bool Store::makeGuards() {
     return execute(layout::currentGuardsSql().c_str());
 }
 
+// Every guard comes off and every table is emptied, in the transaction of the reset.
+bool Store::wipe() {
+    std::vector<std::string> triggers;
+    std::vector<std::string> tables;
+    SqliteStatement objects(db_,
+                            "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'table') "
+                            "AND name NOT LIKE 'sqlite_%' AND name <> 'meta'");
+    while (objects.step() == SQLITE_ROW) {
+        (objects.text(0) == "trigger" ? triggers : tables).push_back(objects.text(1));
+    }
+    objects.reset();
+    for (const auto& trigger : triggers) {
+        if (!execute(("DROP TRIGGER \"" + trigger + "\"").c_str())) {
+            return false;
+        }
+    }
+    for (const auto& table : tables) {
+        if (!execute(("DELETE FROM \"" + table + "\"").c_str())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Store::factoryReset() {
     if (!begin()) {
         return false;
     }
     tapeEnd_ = -1;
-    if (!execute(layout::kWipe) || !makeGuards() || !rows_->saveWhole(DeviceState::factory()) || !commit()) {
+    chain_->setHead({});
+    if (!wipe() || !makeGuards() || !rows_->saveWhole(DeviceState::factory()) || !commit()) {
         rollback();
         return false;
+    }
+    // A printer made new has a key of its own: no row of the old one can be put back.
+    std::string error;
+    if (const auto key = makeChainKey(folderOf(db_), KeyMade::InPlaceOfAny, error)) {
+        chain_->setKey(*key);
     }
     return true;
 }
@@ -277,9 +380,48 @@ bool Store::changedElsewhere() {
     return changed;
 }
 
+// The rows since the last seal, the seals and the head file; the chain's head is taken from them.
+bool Store::verifyChain() {
+    const std::filesystem::path folder = folderOf(db_);
+    std::string error;
+    // A read transaction of this store's own read the head file just before it began (the file is
+    // written after each commit, so it is then no newer than the rows); inside a write transaction
+    // nobody else commits, so the file read now is no newer either.
+    const ReadTransaction read(this);
+    std::optional<ChainHead> recorded;
+    if (headBeforeRead_) {
+        recorded = *headBeforeRead_;
+        error = headErrorBeforeRead_;
+    } else {
+        recorded = readChainHead(folder, error);
+    }
+    // A factory reset by another process gives the printer a new key.
+    std::string keyError;
+    if (const auto key = readChainKey(folder, keyError)) {
+        chain_->setKey(*key);
+    }
+    if (!read.ok() || !error.empty()) {
+        chainFault_ = error.empty() ? "a memória não pôde ser lida" : error;
+        return false;
+    }
+    const ChainReport report = checkChain(db_, chain_->key(), ChainSpan::SinceLastSeal, recorded);
+    chainFault_ = report.fault;
+    if (!chainFault_.empty()) {
+        return false;
+    }
+    chain_->setHead(report.head);
+    committedHead_ = report.head;
+    verifiedVersion_ = currentVersion();
+    return true;
+}
+
 bool Store::load(DeviceState& state) {
     const ReadTransaction read(this);
     if (!read.ok()) {
+        return false;
+    }
+    // What another connection wrote is checked before it is believed.
+    if (currentVersion() != verifiedVersion_ && !verifyChain()) {
         return false;
     }
     state.fiscalMemoryRecords = singleInteger(db_, "SELECT count(*) FROM fiscal_memory", 0);
@@ -310,10 +452,13 @@ bool Store::reloadIfChanged(DeviceState& state) {
 }
 
 bool Store::beginRead() {
+    headErrorBeforeRead_.clear();
+    headBeforeRead_ = readChainHead(folderOf(db_), headErrorBeforeRead_);
     return beginRead_.run();
 }
 
 void Store::endRead() {
+    headBeforeRead_.reset();
     if (!commit_.run()) {
         rollback_.run();
     }
@@ -322,8 +467,21 @@ void Store::endRead() {
 // This connection's own commit leaves the data version as it was, so what was last looked at and
 // loaded stays current: the next look reloads nothing.
 bool Store::commit() {
+    const bool moved = chain_->head() != committedHead_;
+    std::int64_t coo = 0;
+    if (moved) {
+        coo = cooNow_.step() == SQLITE_ROW ? cooNow_.integer(0) : 0;
+        cooNow_.reset();
+    }
     if (commit_.run()) {
         transactionVersion_ = -1;
+        if (moved) {
+            // After the commit and without a flush of its own: it may lag the store, never lead it.
+            committedHead_ = chain_->head();
+            if (headFile_) {
+                headFile_->write({committedHead_, coo});
+            }
+        }
         return true;
     }
     rollback();
@@ -334,6 +492,7 @@ void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
     tapeEnd_ = -1;
+    chain_->setHead(committedHead_);
 }
 
 bool Store::save(const DeviceState& state, const WrittenRows& written) {
@@ -344,8 +503,8 @@ bool Store::saveWhole(const DeviceState& state) {
     return rows_->saveWhole(state);
 }
 
-std::int64_t Store::issueDocument(const IssuedDocument& document) {
-    return rows_->ledger().issue(document);
+std::int64_t Store::issueDocument(const IssuedDocument& document, const Receipt* opened) {
+    return rows_->ledger().issue(document, opened);
 }
 
 std::int64_t Store::documentOfCoo(std::int64_t coo) {
@@ -364,7 +523,7 @@ bool Store::appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t
                           const std::string& text) {
     if (!insertJournal_.valid()) {
         // The id is left unbound (NULL): SQLite gives the next one.
-        insertJournal_ = SqliteStatement(db_, tables::kJournal.insertSql());
+        insertJournal_ = SqliteStatement(db_, tables::kJournal.chainedInsertSql());
     }
     using tables::JournalColumn;
     const auto at = [](JournalColumn column) { return tables::TableOf<JournalColumn>::bindAt(column); };
@@ -384,7 +543,7 @@ bool Store::appendJournal(std::int64_t coo, std::int64_t documentId, std::time_t
 bool Store::appendFiscalMemory(const FiscalMemoryRecord& record,
                                const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
     if (!insertFiscalMemory_.valid()) {
-        insertFiscalMemory_ = SqliteStatement(db_, tables::kFiscalMemory.insertSql());
+        insertFiscalMemory_ = SqliteStatement(db_, tables::kFiscalMemory.chainedInsertSql());
     }
     using tables::FiscalMemoryColumn;
     const auto at = [](FiscalMemoryColumn column) {
@@ -401,7 +560,30 @@ bool Store::appendFiscalMemory(const FiscalMemoryRecord& record,
                .bind(at(FiscalMemoryColumn::Net), record.netCents)
                .bind(at(FiscalMemoryColumn::GrandTotal), record.grandTotalCents)
                .bind(at(FiscalMemoryColumn::MovementDate), record.movementDay)
-               .run();
+               .run() &&
+           seal(record.crz);
+}
+
+// The day's rows end here: the seal names the newest document, journal entry and Z, the seal
+// before it and the row before it, and is itself the chain's next row.
+bool Store::seal(std::int64_t crz) {
+    using ledger::DaySealColumn;
+    const auto at = [](DaySealColumn c) { return ledger::TableOf<DaySealColumn>::bindAt(c); };
+    SqliteStatement lastSeal(db_, "SELECT chain FROM day_seals ORDER BY id DESC LIMIT 1");
+    std::string previousSeal;
+    if (lastSeal.step() == SQLITE_ROW) {
+        const void* blob = sqlite3_column_blob(lastSeal.handle(), 0);
+        previousSeal.assign(static_cast<const char*>(blob),
+                            static_cast<std::size_t>(sqlite3_column_bytes(lastSeal.handle(), 0)));
+    }
+    SqliteStatement insert(db_, ledger::kDaySeals.chainedInsertSql());
+    return insert.bind(at(DaySealColumn::Crz), crz)
+        .bind(at(DaySealColumn::DocumentId),
+              singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
+        .bind(at(DaySealColumn::JournalId), singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
+        .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
+        .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))
+        .run();
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {

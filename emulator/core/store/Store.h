@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "model/IssuedDocument.h"
 #include "store/SqliteStatement.h"
 #include "store/StateRows.h"
+#include "store/chain/ChainHeadFile.h"
+#include "store/chain/RowChain.h"
 
 namespace zavro::emu {
 
@@ -64,7 +67,8 @@ class Store {
     // state made whole elsewhere, as tools and tests make one).
     bool saveWhole(const DeviceState& state);
     // The document this call issued, as a row that stays: its id, 0 when it could not be written.
-    std::int64_t issueDocument(const IssuedDocument& document);
+    // A receipt opened by the call is issued with its consumer and phase.
+    std::int64_t issueDocument(const IssuedDocument& document, const Receipt* opened = nullptr);
     // The id of the document with this COO, 0 when none.
     std::int64_t documentOfCoo(std::int64_t coo);
     bool closeDocument(std::int64_t id, const DocumentClose& close);
@@ -89,12 +93,20 @@ class Store {
     std::int64_t journalTapeEnd();
     JournalStats journalStats();
 
-    // Wipes everything back to a factory-fresh printer, in one transaction.
+    // Wipes everything back to a factory-fresh printer, in one transaction, with a key of its own.
     bool factoryReset();
+
+    // Closes without folding the write-ahead log into the file: a store about to be looked at
+    // again is left as it is, whatever another connection wrote to it.
+    void keepLogOnClose() { foldLogOnClose_ = false; }
+
+    // Why the chain was last found broken (empty when it held), in Portuguese.
+    const std::string& chainFault() const { return chainFault_; }
 
   private:
     explicit Store(sqlite3* db);
-    static std::unique_ptr<Store> connect(const std::filesystem::path& file, bool create, std::string& error);
+    static std::unique_ptr<Store> connect(const std::filesystem::path& file, bool create, const ChainKey& key,
+                                          std::string& error);
     static bool createFresh(const std::filesystem::path& file, std::string& error);
     bool setUp(std::string& error);
     bool prepare();
@@ -106,6 +118,10 @@ class Store {
     bool moveFirstLayout();
     bool markCurrentLayout();
     bool keepZone();
+    bool chainEveryRow();
+    bool seal(std::int64_t crz);
+    bool verifyChain();
+    bool wipe();
     std::int64_t currentVersion();
     std::int64_t dataVersion();
     friend class ReadTransaction;
@@ -119,6 +135,14 @@ class Store {
     std::int64_t tapeEnd_ = -1;             // the journal's tape end, as of tapeEndVersion_
     std::int64_t tapeEndVersion_ = -1;
     bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was
+    std::unique_ptr<RowChain> chain_;
+    std::unique_ptr<ChainHeadFile> headFile_;
+    ChainLink committedHead_;            // the chain's head as of the last commit
+    std::int64_t verifiedVersion_ = -2;  // the data version the chain was last checked at
+    std::string chainFault_;
+    // The head file as read just before this store's own read transaction began.
+    std::optional<std::optional<ChainHead>> headBeforeRead_;
+    std::string headErrorBeforeRead_;
     std::unique_ptr<StateRows> rows_;
     SqliteStatement dataVersionQuery_;
     SqliteStatement beginRead_;
@@ -128,6 +152,7 @@ class Store {
     SqliteStatement insertJournal_;
     SqliteStatement insertFiscalMemory_;
     SqliteStatement journalEnd_;
+    SqliteStatement cooNow_;
 };
 
 }  // namespace zavro::emu

@@ -1,5 +1,6 @@
 #include "store/StoreConsistency.h"
 
+#include <map>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -14,26 +15,44 @@ namespace zavro::emu {
 namespace {
 
 using SchemaObjects = std::set<std::pair<std::string, std::string>>;  // (type, name)
+using SchemaTexts = std::map<std::string, std::string>;               // guard or view: its SQL
 
 SchemaObjects schemaObjects(sqlite3* db) {
     SchemaObjects objects;
-    SqliteStatement query(db, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
+    SqliteStatement query(db,
+                          "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger', 'view')");
     while (query.step() == SQLITE_ROW) {
         objects.emplace(query.text(0), query.text(1));
     }
     return objects;
 }
 
+// A guard or a view is what the layout makes, word for word: one of the same name that does
+// something else (a guard that refuses nothing, a view that shows other figures) is not ours.
+SchemaTexts schemaTexts(sqlite3* db) {
+    SchemaTexts texts;
+    SqliteStatement query(db, "SELECT name, sql FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    while (query.step() == SQLITE_ROW) {
+        texts[query.text(0)] = query.text(1);
+    }
+    return texts;
+}
+
 // The tables and guards of the current layout, read off a fresh copy of it made in memory, so the
 // list cannot fall behind the layout.
-const SchemaObjects& currentLayoutObjects() {
-    static const SchemaObjects objects = [] {
+struct LayoutObjects {
+    SchemaObjects objects;
+    SchemaTexts texts;
+};
+
+const LayoutObjects& currentLayoutObjects() {
+    static const LayoutObjects objects = [] {
         sqlite3* db = nullptr;
-        SchemaObjects made;
+        LayoutObjects made;
         if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
             sqlite3_exec(db, layout::currentTablesSql().c_str(), nullptr, nullptr, nullptr);
             sqlite3_exec(db, layout::currentGuardsSql().c_str(), nullptr, nullptr, nullptr);
-            made = schemaObjects(db);
+            made = {schemaObjects(db), schemaTexts(db)};
         }
         sqlite3_close(db);
         return made;
@@ -43,9 +62,16 @@ const SchemaObjects& currentLayoutObjects() {
 
 std::string missingObject(sqlite3* db) {
     const SchemaObjects present = schemaObjects(db);
-    for (const auto& object : currentLayoutObjects()) {
+    const LayoutObjects& layout = currentLayoutObjects();
+    for (const auto& object : layout.objects) {
         if (present.count(object) == 0) {
             return "the " + object.first + " " + object.second + " is missing";
+        }
+    }
+    const SchemaTexts texts = schemaTexts(db);
+    for (const auto& [name, sql] : layout.texts) {
+        if (const auto found = texts.find(name); found == texts.end() || found->second != sql) {
+            return "a memória foi alterada: " + name + " não é o que o formato da memória faz";
         }
     }
     return {};
@@ -74,6 +100,50 @@ std::int64_t integerOf(sqlite3* db, const char* sql) {
     return query.step() == SQLITE_ROW ? query.integer(0) : 0;
 }
 
+std::string told(std::int64_t value) {
+    return std::to_string(value);
+}
+
+// The registers against the documents and the Zs: the COO is the newest document's, and every
+// document that took a COO is there; the CRZ is the newest Z's; the counters of kinds are the newest
+// document's; the GT is the last Z's and the open day's gross sales.
+std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, std::int64_t grandTotal,
+                              std::int64_t lastZGrandTotal) {
+    const std::int64_t newestCoo = integerOf(db, "SELECT ifnull(max(coo), 0) FROM documents");
+    const std::int64_t ledgerDocuments = integerOf(db, "SELECT count(*) FROM documents");
+    if (newestCoo > coo) {
+        return "a memória foi alterada: o COO (" + told(coo) + ") está abaixo do último documento (" +
+               told(newestCoo) + ")";
+    }
+    if (integerOf(db, "SELECT ifnull(max(crz), 0) FROM fiscal_memory") != crz) {
+        return "a memória foi alterada: o CRZ (" + told(crz) + ") não é o da última redução";
+    }
+    // Documents carried over from a layout before the chain kept only some of their counters: the
+    // check waits for the first document issued after the move (whose seal ends at no Z).
+    SqliteStatement newest(
+        db,
+        "SELECT ccf, gnf, grg, cdc FROM documents d WHERE id = (SELECT max(id) FROM documents) "
+        "AND id > (SELECT ifnull(max(s.document_id), 0) FROM day_seals s WHERE NOT EXISTS "
+        "(SELECT 1 FROM documents z WHERE z.id = s.document_id AND z.kind = 'z_reduction'))");
+    if (newest.step() == SQLITE_ROW) {
+        const char* names[] = {"CCF", "GNF", "GRG", "CDC"};
+        for (int i = 0; i < 4; ++i) {
+            const std::int64_t counter = integerOf(
+                db, (std::string("SELECT value FROM counters WHERE name = '") + names[i] + "'").c_str());
+            if (counter != newest.integer(i)) {
+                return std::string("a memória foi alterada: o ") + names[i] + " (" + told(counter) +
+                       ") não é o do último documento (" + told(newest.integer(i)) + ")";
+            }
+        }
+    }
+    const std::int64_t gross = integerOf(db, "SELECT ifnull(max(cents), 0) FROM totals WHERE key = 'gross'");
+    if (ledgerDocuments > 0 && grandTotal != lastZGrandTotal + gross) {
+        return "a memória foi alterada: o GT (" + told(grandTotal) + ") não é o da última redução (" +
+               told(lastZGrandTotal) + ") mais a venda bruta do dia (" + told(gross) + ")";
+    }
+    return {};
+}
+
 std::string recordsDisagree(sqlite3* db) {
     const std::int64_t grandTotal = integerOf(db, "SELECT value FROM counters WHERE name = 'GT'");
     const std::int64_t lastZGrandTotal =
@@ -94,7 +164,7 @@ std::string recordsDisagree(sqlite3* db) {
         return "the CRZ (" + std::to_string(crz) + ") is not the number of fiscal-memory records (" +
                std::to_string(records) + ")";
     }
-    return {};
+    return registersDisagree(db, coo, crz, grandTotal, lastZGrandTotal);
 }
 
 // Each slot names a document the store holds: the open and the last closed receipts are read from
@@ -167,7 +237,11 @@ std::string storeInconsistency(sqlite3* db) {
     if (ownTransaction) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    return fault.empty() ? fault : "the store's memory is inconsistent: " + fault;
+    // The checks of the registers and the layout's text say it in Portuguese, whole.
+    if (fault.empty() || fault.starts_with("a memória")) {
+        return fault;
+    }
+    return "the store's memory is inconsistent: " + fault;
 }
 
 }  // namespace zavro::emu

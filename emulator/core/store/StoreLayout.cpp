@@ -1,5 +1,6 @@
 #include "store/StoreLayout.h"
 
+#include "store/chain/ChainedTables.h"
 #include "store/ledger/LedgerTables.h"
 #include "store/tables/StoreTables.h"
 
@@ -95,19 +96,18 @@ CREATE TRIGGER journal_no_delete BEFORE DELETE ON journal
   BEGIN SELECT RAISE(ABORT, 'journal is append-only'); END;
 )sql";
 
-const char* const kWipe = R"sql(
-DROP TRIGGER counters_never_decrease; DROP TRIGGER fiscal_memory_no_update;
-DROP TRIGGER fiscal_memory_no_delete; DROP TRIGGER journal_no_update; DROP TRIGGER journal_no_delete;
-DROP TRIGGER counters_never_removed; DROP TRIGGER counters_never_replaced_lower;
-DROP TRIGGER documents_no_delete; DROP TRIGGER document_items_no_delete;
-DROP TRIGGER document_payments_no_delete; DROP TRIGGER z_totalizers_no_update;
-DROP TRIGGER z_totalizers_no_delete; DROP TRIGGER z_payments_no_update; DROP TRIGGER z_payments_no_delete;
-DELETE FROM z_totalizers; DELETE FROM z_payments;
-DELETE FROM counters; DELETE FROM settings; DELETE FROM device; DELETE FROM totals;
-DELETE FROM tax_rates; DELETE FROM payment_methods; DELETE FROM header_lines;
-DELETE FROM nonfiscal_totalizers; DELETE FROM report_names; DELETE FROM cheque_layouts;
-DELETE FROM documents; DELETE FROM document_items; DELETE FROM document_payments;
-DELETE FROM document_messages; DELETE FROM fiscal_memory; DELETE FROM journal;
+std::string chainedLedgerSql() {
+    std::string sql;
+    for (const char* table : {"documents", "document_items", "document_payments", "document_messages",
+                              "z_totalizers", "z_payments"}) {
+        sql += std::string("ALTER TABLE ") + table + " ADD COLUMN chain BLOB NOT NULL DEFAULT x'';\n";
+    }
+    return sql + ledger::laterLedgerSql();
+}
+
+const char* const kChainedRecords = R"sql(
+ALTER TABLE fiscal_memory ADD COLUMN chain BLOB NOT NULL DEFAULT x'';
+ALTER TABLE journal ADD COLUMN chain BLOB NOT NULL DEFAULT x'';
 )sql";
 
 std::string currentTablesSql() {
@@ -116,8 +116,7 @@ std::string currentTablesSql() {
 }
 
 std::string currentGuardsSql() {
-    return std::string(kCounterUpdateGuard) + kFiscalMemoryGuards + kCounterRemovalGuards + kJournalGuards +
-           kLedgerGuards;
+    return std::string(kCounterUpdateGuard) + kCounterRemovalGuards + chainGuardsSql();
 }
 
 }  // namespace zavro::emu::layout

@@ -13,7 +13,9 @@ inline constexpr const char* kMagic = "zavro-emu-store";
 // counters, whose guards see inserts too, each Z record with its movement date, and each item
 // keeping whether its total was cut or rounded; 6: a ledger, every document issued kept as rows with
 // its lines, each Z with its partial totalizers and payment methods, each journal entry naming its
-// document; 7: each item's and subtotal's adjustment keeping the percentage it was asked as.
+// document; 7: each item's and subtotal's adjustment keeping the percentage it was asked as; 8: what
+// was issued never rewritten (a revision, a close and a seal are rows of their own) and every such
+// row chained by a keyed hash.
 inline constexpr const char* kCurrentVersion = "8";
 inline constexpr const char* kFirstVersion = "1";
 inline constexpr const char* kSecondVersion = "2";
@@ -55,10 +57,13 @@ extern const char* const kAdjustmentPercentColumns;
 extern const char* const kQuantityDecimalsColumn;
 // Nor is the journal.
 extern const char* const kJournalGuards;
+// The eighth layout's step from the sixth and seventh: the ledger's tables get their chain, and the
+// revisions, closes, seals and the views over them are made.
+std::string chainedLedgerSql();
+// Every earlier layout's step: the fiscal memory and the journal get their chain.
+extern const char* const kChainedRecords;
 // The current layout whole: its tables (with the ledger's), then its guards.
 std::string currentTablesSql();
 std::string currentGuardsSql();
-// Takes the guards off and empties every table, for a factory reset in the same transaction.
-extern const char* const kWipe;
 
 }  // namespace zavro::emu::layout

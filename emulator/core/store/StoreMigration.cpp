@@ -4,6 +4,7 @@
 // movement date, items without their rounding) and the fifth (only the open and the last closed
 // documents kept as rows, the rest as printed text). Each then becomes a ledger.
 #include <string>
+#include <vector>
 
 #include "model/PrinterZone.h"
 #include "store/Layout1Sections.h"
@@ -11,6 +12,7 @@
 #include "store/Store.h"
 #include "store/StoreConsistency.h"
 #include "store/StoreLayout.h"
+#include "store/chain/ChainedTables.h"
 #include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
@@ -82,7 +84,8 @@ bool Store::moveToCurrentLayout(std::string& error) {
     if (!moveTables(version) || (!hasMovementDates && !execute(layout::kMovementDateColumn)) ||
         (!hasRemovalGuards && !execute(layout::kCounterRemovalGuards)) ||
         !execute(kOldCounterUpdateGuardGone) || !execute(layout::kCounterUpdateGuard) ||
-        (version != layout::kFirstVersion && !ledger && !moveToLedger(db_)) || !markCurrentLayout()) {
+        (version != layout::kFirstVersion && !ledger && !moveToLedger(db_)) ||
+        !execute(layout::kChainedRecords) || !chainEveryRow() || !markCurrentLayout()) {
         error = "the store of layout " + version +
                 " cannot be moved to the current one: " + std::string(sqlite3_errmsg(db_));
         rollback();
@@ -115,10 +118,11 @@ bool Store::moveTables(const std::string& version) {
         return true;
     }
     if (version == layout::kSixthVersion) {
-        return execute(layout::kAdjustmentPercentColumns) && execute(layout::kQuantityDecimalsColumn);
+        return execute(layout::kAdjustmentPercentColumns) && execute(layout::kQuantityDecimalsColumn) &&
+               execute(layout::chainedLedgerSql().c_str());
     }
     if (version == layout::kSeventhVersion) {
-        return execute(layout::kQuantityDecimalsColumn);
+        return execute(layout::kQuantityDecimalsColumn) && execute(layout::chainedLedgerSql().c_str());
     }
     return (version == layout::kThirdVersion || version == layout::kFourthVersion) &&
            execute(layout::kGrandTotalAmongCounters) && execute(layout::kItemRoundingColumn);
@@ -142,6 +146,35 @@ bool Store::moveFirstLayout() {
     }
     rows_ = std::make_unique<StateRows>(db_);
     return rows_->saveWhole(state);
+}
+
+// Every row the earlier layout issued is chained at the move, table by table in the order of its
+// key, and the move is sealed; then the guards of the current layout are made, in place of every
+// earlier one.
+bool Store::chainEveryRow() {
+    std::vector<std::string> triggers;
+    SqliteStatement query(db_, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+    while (query.step() == SQLITE_ROW) {
+        triggers.push_back(query.text(0));
+    }
+    query.reset();
+    for (const auto& trigger : triggers) {
+        if (!execute(("DROP TRIGGER \"" + trigger + "\"").c_str())) {
+            return false;
+        }
+    }
+    chain_->setHead({});
+    for (const ChainedTable& table : chainedTables()) {
+        const std::string name(table.name);
+        const std::string sql =
+            "UPDATE " + name + " SET chain = zavro_chain('" + name + "', " + table.columns + ")";
+        if (!execute(sql.c_str())) {
+            return false;
+        }
+    }
+    const std::int64_t crz =
+        std::stoll("0" + singleText(db_, "SELECT value FROM counters WHERE name = 'CRZ'"));
+    return seal(crz) && makeGuards();
 }
 
 bool Store::markCurrentLayout() {

@@ -77,6 +77,9 @@ bool Device::ensureStore() {
     store_ = Store::open(folder_ / kStoreFileName, storeError_);
     memoryFailed_ = !store_ || !store_->reloadIfChanged(state_);
     if (memoryFailed_) {
+        if (store_ && !store_->chainFault().empty()) {
+            storeError_ = store_->chainFault();
+        }
         store_.reset();
         return false;
     }
@@ -103,6 +106,12 @@ CallResult Device::openPort(int speed, int port, SerialPort::Mode mode) {
     if (opened != CommunicationStatus::Open) {
         return portFailure(opened);
     }
+    // The store is opened again, with all its checks: whatever was done to the file while the port
+    // was closed (another file put in its place, an older log put back) is looked at as at a start.
+    if (store_) {
+        store_->keepLogOnClose();
+    }
+    store_.reset();
     if (!ensureStore()) {
         port_.close();
         return finish(CallResult::failure(ExecutionCode::StartupError), CommunicationStatus::LibraryError);
@@ -211,6 +220,12 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
     if (store_->changedElsewhere() && !store_->load(state_)) {
         store_->rollback();
         memoryFailed_ = true;
+        // A chain that no longer holds is a store refused: nothing more is written to it.
+        if (!store_->chainFault().empty()) {
+            storeError_ = store_->chainFault();
+            return finish(CallResult::failure(ExecutionCode::StartupError),
+                          CommunicationStatus::LibraryError);
+        }
         return finish(CallResult::failure(ExecutionCode::InternalError), CommunicationStatus::Open);
     }
     if (const auto refused = precheck(needs)) {
@@ -307,7 +322,13 @@ bool Device::recordDocuments(Change& change, const Before& before) {
         return true;
     }
     const std::int64_t refersTo = change.referredCoo != 0 ? store_->documentOfCoo(change.referredCoo) : 0;
-    const std::int64_t id = store_->issueDocument(issuedDocument(change, *change.issued, refersTo));
+    const Receipt* opened = nullptr;
+    for (const auto* open : {&next.receipt, &next.nonFiscal}) {
+        if (*open && (*open)->documentId == 0) {
+            opened = &**open;
+        }
+    }
+    const std::int64_t id = store_->issueDocument(issuedDocument(change, *change.issued, refersTo), opened);
     if (id == 0) {
         return false;
     }

@@ -19,6 +19,7 @@ struct ColumnTable {
     std::string_view table;
     std::array<Column, Count> columns;
     std::string_view tail;  // after the columns: table constraints, then ") WITHOUT ROWID" or ")"
+    std::string_view readFrom = {};  // the view its rows are read through, when not the table itself
 
     // The bind position and the result index of a column in the insert and the select.
     static constexpr int bindAt(Name column) { return static_cast<int>(column) + 1; }
@@ -53,7 +54,30 @@ struct ColumnTable {
 
     // Every column, in order, of the rows `rest` selects ("WHERE … ORDER BY …").
     std::string selectSql(std::string_view rest) const {
-        return "SELECT " + columnList() + " FROM " + std::string(table) + " " + std::string(rest);
+        return "SELECT " + columnList() + " FROM " + std::string(readFrom.empty() ? table : readFrom) + " " +
+               std::string(rest);
+    }
+
+    // The values of an insert: ?1 … ?n, with the rowid column `id` (unbound) made the next one, so
+    // that it is among the bytes the chain hashes.
+    std::string valueList(std::size_t count) const {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool rowid = columns[i].name == "id" && columns[i].type.starts_with("INTEGER PRIMARY KEY");
+            list += std::string(i == 0 ? "" : ", ") +
+                    (rowid ? "coalesce(?1, (SELECT ifnull(max(id), 0) + 1 FROM " + std::string(table) + "))"
+                           : "?" + std::to_string(i + 1));
+        }
+        return list;
+    }
+
+    // A table whose last column is `chain`: every column bound but that one, which the chain gives
+    // (store/chain/RowChain.h) over the table's name and the row's values. `rest` follows the
+    // values (a WHERE that lets the row in only when it is new).
+    std::string chainedInsertSql(std::string_view rest = {}) const {
+        const std::string values = valueList(Count - 1);
+        return "INSERT INTO " + std::string(table) + "(" + columnList() + ") SELECT " + values +
+               ", zavro_chain('" + std::string(table) + "', " + values + ") " + std::string(rest);
     }
 };
 

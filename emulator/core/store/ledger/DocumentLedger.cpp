@@ -1,5 +1,7 @@
 #include "store/ledger/DocumentLedger.h"
 
+#include <algorithm>
+
 #include "store/ledger/LedgerTables.h"
 
 namespace zavro::emu {
@@ -15,44 +17,87 @@ using ledger::kPayments;
 using ledger::MessageColumn;
 using ledger::PaymentColumn;
 
-std::string name(DocumentColumn column) {
-    return std::string(kDocuments.columns[kDocuments.readAt(column)].name);
-}
-
 constexpr int at(DocumentColumn column) {
     return ledger::TableOf<DocumentColumn>::bindAt(column);
 }
 
-// The columns a receipt changes while it is open, then its id.
-std::string headerUpdateSql() {
-    std::string sql = "UPDATE documents SET ";
-    for (auto column : {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
-                        DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount,
-                        DocumentColumn::SubtotalCents, DocumentColumn::SubtotalPercent}) {
-        sql += name(column) + " = ?" + std::to_string(at(column)) +
-               (column == DocumentColumn::SubtotalPercent ? "" : ", ");
+using ledger::DocumentCloseColumn;
+using ledger::DocumentRevisionColumn;
+using ledger::ItemRevisionColumn;
+
+// The values of a chained insert into `table` whose column `numbered` (bound nowhere) takes the next
+// number among the rows of the same document: ?1 … ?n with that one made.
+template <class Table>
+std::string numberedValues(const Table& table, std::size_t numbered) {
+    std::string values;
+    for (std::size_t i = 0; i + 1 < table.columns.size(); ++i) {
+        values += std::string(i == 0 ? "" : ", ") +
+                  (i == numbered ? "(SELECT ifnull(max(revision), 0) + 1 FROM " + std::string(table.table) +
+                                       " WHERE document_id = ?1)"
+                                 : "?" + std::to_string(i + 1));
     }
-    // A header that did not change is left alone, so its page is not written again.
-    sql += " WHERE id = ?" + std::to_string(at(DocumentColumn::Id)) + " AND (";
-    for (auto column : {DocumentColumn::Phase, DocumentColumn::ConsumerId, DocumentColumn::ConsumerName,
-                        DocumentColumn::ConsumerAddress, DocumentColumn::SubtotalDiscount,
-                        DocumentColumn::SubtotalCents, DocumentColumn::SubtotalPercent}) {
-        sql += name(column) + " IS NOT ?" + std::to_string(at(column)) +
-               (column == DocumentColumn::SubtotalPercent ? ")" : " OR ");
+    return "INSERT INTO " + std::string(table.table) + "(" + table.columnList() + ") SELECT " + values +
+           ", zavro_chain('" + std::string(table.table) + "', " + values + ") ";
+}
+
+// A revision of a receipt's own columns, only when they differ from what the document now stands at.
+std::string headerRevisionSql() {
+    const auto at = [](DocumentRevisionColumn c) {
+        return ledger::TableOf<DocumentRevisionColumn>::bindAt(c);
+    };
+    std::string changed;
+    for (auto column : {DocumentRevisionColumn::Phase, DocumentRevisionColumn::ConsumerId,
+                        DocumentRevisionColumn::ConsumerName, DocumentRevisionColumn::ConsumerAddress,
+                        DocumentRevisionColumn::SubtotalDiscount, DocumentRevisionColumn::SubtotalCents,
+                        DocumentRevisionColumn::SubtotalPercent}) {
+        changed +=
+            std::string(changed.empty() ? "" : " OR ") +
+            std::string(ledger::kDocumentRevisions.columns[ledger::kDocumentRevisions.readAt(column)].name) +
+            " IS NOT ?" + std::to_string(at(column));
     }
-    return sql;
+    return numberedValues(ledger::kDocumentRevisions,
+                          ledger::kDocumentRevisions.readAt(DocumentRevisionColumn::Revision)) +
+           "WHERE EXISTS (SELECT 1 FROM documents_now WHERE id = ?1 AND (" + changed + "))";
+}
+
+// An item's cancellation or adjustment, only when it differs from what the item now stands at.
+std::string itemRevisionSql() {
+    const auto at = [](ItemRevisionColumn c) { return ledger::TableOf<ItemRevisionColumn>::bindAt(c); };
+    std::string changed;
+    for (auto column : {ItemRevisionColumn::CancelledQuantityMilli, ItemRevisionColumn::CancelledCents,
+                        ItemRevisionColumn::AdjustmentDiscount, ItemRevisionColumn::AdjustmentCents,
+                        ItemRevisionColumn::AdjustmentPercent}) {
+        changed += std::string(changed.empty() ? "" : " OR ") +
+                   std::string(ledger::kItemRevisions.columns[ledger::kItemRevisions.readAt(column)].name) +
+                   " IS NOT ?" + std::to_string(at(column));
+    }
+    return numberedValues(ledger::kItemRevisions,
+                          ledger::kItemRevisions.readAt(ItemRevisionColumn::Revision)) +
+           "WHERE EXISTS (SELECT 1 FROM document_items_now WHERE document_id = ?1 AND position = ?" +
+           std::to_string(at(ItemRevisionColumn::Position)) + " AND (" + changed + "))";
+}
+
+// A line is written once, when it is new; what changes on it later is a revision of its own.
+constexpr const char* kNewLine =
+    "WHERE NOT EXISTS (SELECT 1 FROM {} WHERE document_id = ?1 AND position = ?2)";
+
+template <class Table>
+std::string newLineSql(const Table& table) {
+    std::string rest(kNewLine);
+    rest.replace(rest.find("{}"), 2, std::string(table.table));
+    return table.chainedInsertSql(rest);
 }
 
 // A receipt's payment methods over the day: the payments of the receipts and non-fiscal receipts
 // closed in it and not cancelled, less the change, which the last payment of each gave back; and
 // the day's payment moves, each a row off one method and a row onto another.
 constexpr const char* kZPaymentsSql = R"sql(
-INSERT INTO z_payments(crz, method, cents)
-SELECT ?1, method, sum(cents) FROM (
+INSERT INTO z_payments(crz, method, cents, chain)
+SELECT ?1, method, sum(cents), zavro_chain('z_payments', ?1, method, sum(cents)) FROM (
   SELECT p.method AS method, p.cents - CASE WHEN p.position = (
       SELECT max(q.position) FROM document_payments q WHERE q.document_id = p.document_id)
     THEN d.change_cents ELSE 0 END AS cents
-  FROM document_payments p JOIN documents d ON d.id = p.document_id
+  FROM document_payments p JOIN documents_now d ON d.id = p.document_id
   WHERE d.day = ?1 AND d.kind IN ('receipt', 'nonfiscal_receipt') AND d.closed_at > 0 AND NOT d.cancelled
     AND NOT EXISTS (SELECT 1 FROM documents c WHERE c.refers_to = d.id
                     AND c.kind IN ('receipt_cancellation', 'nonfiscal_cancellation'))
@@ -60,7 +105,7 @@ SELECT ?1, method, sum(cents) FROM (
   SELECT p.method, p.cents
   FROM document_payments p JOIN documents m ON m.id = p.document_id
   WHERE m.day = ?1 AND m.kind = 'payment_move')
-GROUP BY method
+GROUP BY method ORDER BY method
 )sql";
 
 }  // namespace
@@ -86,17 +131,20 @@ ReceiptItem itemFromRow(const SqliteStatement& row) {
 
 DocumentLedger::DocumentLedger(sqlite3* db)
     : db_(db),
-      insertDocument_(db, kDocuments.insertSql()),
-      closeDocument_(
-          db,
-          "UPDATE documents SET closed_at = ?2, total_cents = ?3, change_cents = ?4, cancelled = ?5 "
-          "WHERE id = ?1"),
-      writeHeader_(db, headerUpdateSql()),
-      putItem_(db, kItems.insertSql("INSERT OR REPLACE")),
-      putPayment_(db, kPayments.insertSql("INSERT OR REPLACE")),
-      putMessage_(db, kMessages.insertSql("INSERT OR REPLACE")) {}
+      insertDocument_(db, kDocuments.chainedInsertSql()),
+      // A document closes once: a station's document that ends after it (an endorsement, a cheque)
+      // leaves its close as it was.
+      closeDocument_(db,
+                     ledger::kDocumentCloses.chainedInsertSql(
+                         "WHERE NOT EXISTS (SELECT 1 FROM documents_now WHERE id = ?1 AND closed_at > 0)")),
+      writeHeader_(db, headerRevisionSql()),
+      putItem_(db, newLineSql(kItems)),
+      reviseItem_(db, itemRevisionSql()),
+      putPayment_(db, newLineSql(kPayments)),
+      putMessage_(db, newLineSql(kMessages)) {}
 
-std::int64_t DocumentLedger::issue(const IssuedDocument& d) {
+std::int64_t DocumentLedger::issue(const IssuedDocument& d, const Receipt* opened) {
+    const Receipt header = opened != nullptr ? *opened : Receipt{};
     SqliteStatement& s = insertDocument_;
     s.bind(at(DocumentColumn::Kind), issuedKindRow(d.kind).stored)
         .bind(at(DocumentColumn::Coo), d.coo)
@@ -110,13 +158,15 @@ std::int64_t DocumentLedger::issue(const IssuedDocument& d) {
         .bind(at(DocumentColumn::Cdc), d.cdc)
         .bind(at(DocumentColumn::RefersTo), d.refersTo)
         .bind(at(DocumentColumn::EarlierLayout), std::int64_t{0})
-        .bind(at(DocumentColumn::Phase), std::int64_t{0})
-        .bind(at(DocumentColumn::ConsumerId), std::string_view(""))
-        .bind(at(DocumentColumn::ConsumerName), std::string_view(""))
-        .bind(at(DocumentColumn::ConsumerAddress), std::string_view(""))
-        .bind(at(DocumentColumn::SubtotalDiscount), std::int64_t{1})
-        .bind(at(DocumentColumn::SubtotalCents), std::int64_t{0})
-        .bind(at(DocumentColumn::SubtotalPercent), std::int64_t{0})
+        .bind(at(DocumentColumn::Phase),
+              static_cast<std::int64_t>(opened != nullptr ? header.phase : ReceiptPhase{}))
+        .bind(at(DocumentColumn::ConsumerId), std::string_view(header.consumerId))
+        .bind(at(DocumentColumn::ConsumerName), std::string_view(header.consumerName))
+        .bind(at(DocumentColumn::ConsumerAddress), std::string_view(header.consumerAddress))
+        .bind(at(DocumentColumn::SubtotalDiscount),
+              opened != nullptr ? header.subtotalAdjustment.discount : true)
+        .bind(at(DocumentColumn::SubtotalCents), header.subtotalAdjustment.cents)
+        .bind(at(DocumentColumn::SubtotalPercent), header.subtotalAdjustment.percentHundredths)
         .bind(at(DocumentColumn::TotalCents), std::int64_t{0})
         .bind(at(DocumentColumn::ChangeCents), std::int64_t{0})
         .bind(at(DocumentColumn::Cancelled), std::int64_t{0});
@@ -132,45 +182,67 @@ std::int64_t DocumentLedger::idOfCoo(std::int64_t coo) {
 }
 
 bool DocumentLedger::close(std::int64_t id, const DocumentClose& close) {
-    return closeDocument_.bind(1, id)
-        .bind(2, static_cast<std::int64_t>(close.at))
-        .bind(3, close.totalCents)
-        .bind(4, close.changeCents)
-        .bind(5, close.cancelled)
+    constexpr auto at = [](DocumentCloseColumn c) { return ledger::TableOf<DocumentCloseColumn>::bindAt(c); };
+    return closeDocument_.bind(at(DocumentCloseColumn::DocumentId), id)
+        .bind(at(DocumentCloseColumn::ClosedAt), static_cast<std::int64_t>(close.at))
+        .bind(at(DocumentCloseColumn::TotalCents), close.totalCents)
+        .bind(at(DocumentCloseColumn::ChangeCents), close.changeCents)
+        .bind(at(DocumentCloseColumn::Cancelled), close.cancelled)
         .run();
 }
 
 bool DocumentLedger::writeHeader(const Receipt& r) {
-    return writeHeader_.bind(at(DocumentColumn::Id), r.documentId)
-        .bind(at(DocumentColumn::Phase), static_cast<std::int64_t>(r.phase))
-        .bindLasting(at(DocumentColumn::ConsumerId), r.consumerId)
-        .bindLasting(at(DocumentColumn::ConsumerName), r.consumerName)
-        .bindLasting(at(DocumentColumn::ConsumerAddress), r.consumerAddress)
-        .bind(at(DocumentColumn::SubtotalDiscount), r.subtotalAdjustment.discount)
-        .bind(at(DocumentColumn::SubtotalCents), r.subtotalAdjustment.cents)
-        .bind(at(DocumentColumn::SubtotalPercent), r.subtotalAdjustment.percentHundredths)
+    constexpr auto at = [](DocumentRevisionColumn c) {
+        return ledger::TableOf<DocumentRevisionColumn>::bindAt(c);
+    };
+    return writeHeader_.bind(at(DocumentRevisionColumn::DocumentId), r.documentId)
+        .bind(at(DocumentRevisionColumn::Phase), static_cast<std::int64_t>(r.phase))
+        .bindLasting(at(DocumentRevisionColumn::ConsumerId), r.consumerId)
+        .bindLasting(at(DocumentRevisionColumn::ConsumerName), r.consumerName)
+        .bindLasting(at(DocumentRevisionColumn::ConsumerAddress), r.consumerAddress)
+        .bind(at(DocumentRevisionColumn::SubtotalDiscount), r.subtotalAdjustment.discount)
+        .bind(at(DocumentRevisionColumn::SubtotalCents), r.subtotalAdjustment.cents)
+        .bind(at(DocumentRevisionColumn::SubtotalPercent), r.subtotalAdjustment.percentHundredths)
         .run();
 }
 
+// A new item is its row as sold; an item the file holds already gets a revision, when what it now
+// stands at changed.
 bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item) {
     constexpr auto at = [](ItemColumn column) { return ledger::TableOf<ItemColumn>::bindAt(column); };
-    return putItem_.bind(at(ItemColumn::DocumentId), id)
-        .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
-        .bind(at(ItemColumn::Number), item.number)
-        .bindLasting(at(ItemColumn::Code), item.code)
-        .bindLasting(at(ItemColumn::Description), item.description)
-        .bindLasting(at(ItemColumn::Unit), item.unit)
-        .bindLasting(at(ItemColumn::Tax), item.taxId)
-        .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
-        .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
-        .bind(at(ItemColumn::GrossCents), item.grossCents)
-        .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
-        .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
-        .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
-        .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
-        .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
-        .bind(at(ItemColumn::Truncated), item.truncated)
-        .bind(at(ItemColumn::QuantityDecimals), static_cast<std::int64_t>(item.quantityDecimals))
+    if (!putItem_.bind(at(ItemColumn::DocumentId), id)
+             .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
+             .bind(at(ItemColumn::Number), item.number)
+             .bindLasting(at(ItemColumn::Code), item.code)
+             .bindLasting(at(ItemColumn::Description), item.description)
+             .bindLasting(at(ItemColumn::Unit), item.unit)
+             .bindLasting(at(ItemColumn::Tax), item.taxId)
+             .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
+             .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
+             .bind(at(ItemColumn::GrossCents), item.grossCents)
+             .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
+             .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
+             .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
+             .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
+             .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
+             .bind(at(ItemColumn::Truncated), item.truncated)
+             .bind(at(ItemColumn::QuantityDecimals), static_cast<std::int64_t>(item.quantityDecimals))
+             .run()) {
+        return false;
+    }
+    if (sqlite3_changes(db_) != 0) {
+        return true;
+    }
+    constexpr auto revised = [](ItemRevisionColumn c) {
+        return ledger::TableOf<ItemRevisionColumn>::bindAt(c);
+    };
+    return reviseItem_.bind(revised(ItemRevisionColumn::DocumentId), id)
+        .bind(revised(ItemRevisionColumn::Position), static_cast<std::int64_t>(position))
+        .bind(revised(ItemRevisionColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
+        .bind(revised(ItemRevisionColumn::CancelledCents), item.cancelledCents)
+        .bind(revised(ItemRevisionColumn::AdjustmentDiscount), item.adjustment.discount)
+        .bind(revised(ItemRevisionColumn::AdjustmentCents), item.adjustment.cents)
+        .bind(revised(ItemRevisionColumn::AdjustmentPercent), item.adjustment.percentHundredths)
         .run();
 }
 
@@ -265,9 +337,10 @@ std::optional<Receipt> DocumentLedger::receipt(std::int64_t id) {
     return rc == SQLITE_DONE ? std::optional<Receipt>(std::move(r)) : std::nullopt;
 }
 
-bool DocumentLedger::writeZ(std::int64_t crz,
-                            const std::vector<std::pair<std::string, std::int64_t>>& totalizers) {
-    SqliteStatement put(db_, ledger::kZTotalizers.insertSql());
+bool DocumentLedger::writeZ(std::int64_t crz, std::vector<std::pair<std::string, std::int64_t>> totalizers) {
+    // In the order of their key, as the chain reads them back.
+    std::sort(totalizers.begin(), totalizers.end());
+    SqliteStatement put(db_, ledger::kZTotalizers.chainedInsertSql());
     for (const auto& [totalizer, cents] : totalizers) {
         if (!put.bind(1, crz).bind(2, totalizer).bind(3, cents).run()) {
             return false;

@@ -1,5 +1,6 @@
 // The documents the printer issued, written as rows that stay: a document is inserted when issued,
-// its lines as they are registered, and closing it fills its closing time and totals.
+// its lines as they are registered; what changes while it is open (its own columns, an item's
+// cancellation or adjustment) is a revision row of its own, and its close a row of its own too.
 #pragma once
 
 #include <sqlite3.h>
@@ -32,8 +33,9 @@ class DocumentLedger {
   public:
     explicit DocumentLedger(sqlite3* db);
 
-    // The new document's id, or 0 when it could not be written.
-    std::int64_t issue(const IssuedDocument& document);
+    // The new document's id, or 0 when it could not be written; a document opened as a receipt
+    // is issued with its own columns as `opened` holds them.
+    std::int64_t issue(const IssuedDocument& document, const Receipt* opened = nullptr);
     // The id of the newest document with this COO (never the day opening), 0 when none.
     std::int64_t idOfCoo(std::int64_t coo);
     bool close(std::int64_t id, const DocumentClose& close);
@@ -49,7 +51,7 @@ class DocumentLedger {
 
     // What a Z keeps beside its fiscal-memory record: its partial totalizers, and what each payment
     // method took over its day (from the day's receipts that stand, change given back).
-    bool writeZ(std::int64_t crz, const std::vector<std::pair<std::string, std::int64_t>>& totalizers);
+    bool writeZ(std::int64_t crz, std::vector<std::pair<std::string, std::int64_t>> totalizers);
 
   private:
     bool applyPaymentMoves(Receipt& receipt);
@@ -59,6 +61,7 @@ class DocumentLedger {
     SqliteStatement closeDocument_;
     SqliteStatement writeHeader_;
     SqliteStatement putItem_;
+    SqliteStatement reviseItem_;
     SqliteStatement putPayment_;
     SqliteStatement putMessage_;
 };

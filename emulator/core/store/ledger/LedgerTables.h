@@ -30,6 +30,22 @@ enum class ZPaymentColumn {
 #include "store/ledger/ZPaymentColumns.def"
     Count
 };
+enum class DocumentRevisionColumn {
+#include "store/ledger/DocumentRevisionColumns.def"
+    Count
+};
+enum class ItemRevisionColumn {
+#include "store/ledger/ItemRevisionColumns.def"
+    Count
+};
+enum class DocumentCloseColumn {
+#include "store/ledger/DocumentCloseColumns.def"
+    Count
+};
+enum class DaySealColumn {
+#include "store/ledger/DaySealColumns.def"
+    Count
+};
 #undef COLUMN
 
 template <class Name>
@@ -41,8 +57,15 @@ extern const TableOf<PaymentColumn> kPayments;
 extern const TableOf<MessageColumn> kMessages;
 extern const TableOf<ZTotalizerColumn> kZTotalizers;
 extern const TableOf<ZPaymentColumn> kZPayments;
+extern const TableOf<DocumentRevisionColumn> kDocumentRevisions;
+extern const TableOf<ItemRevisionColumn> kItemRevisions;
+extern const TableOf<DocumentCloseColumn> kDocumentCloses;
+extern const TableOf<DaySealColumn> kDaySeals;
 
-// Every ledger table's CREATE TABLE, with its indexes.
+// Every ledger table's CREATE TABLE, with its indexes and its views.
 std::string ledgerTablesSql();
+// The tables and views layout 8 added beside the ledger of layouts 6 and 7: the revisions, the
+// closes, the seals, and the views that read a document or an item as it now stands.
+std::string laterLedgerSql();
 
 }  // namespace zavro::emu::ledger

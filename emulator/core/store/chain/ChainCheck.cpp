@@ -1,0 +1,271 @@
+#include "store/chain/ChainCheck.h"
+
+#include <vector>
+
+#include "store/SqliteStatement.h"
+#include "store/chain/ChainedTables.h"
+
+namespace zavro::emu {
+
+namespace {
+
+// Where the last seal put the end of what it sealed; every row after it is checked at each open.
+struct SealEnds {
+    ChainLink link;
+    std::int64_t id = 0;
+    std::int64_t crz = 0;
+    std::int64_t documentId = 0;
+    std::int64_t journalId = 0;
+};
+
+std::int64_t boundOf(const SealEnds& ends, SealBound bound) {
+    switch (bound) {
+        case SealBound::Document:
+            return ends.documentId;
+        case SealBound::Journal:
+            return ends.journalId;
+        case SealBound::Crz:
+            return ends.crz;
+        case SealBound::Seal:
+            return ends.id;
+    }
+    return 0;
+}
+
+std::size_t listCount(std::string_view list) {
+    std::size_t count = 1;
+    for (const char c : list) {
+        count += c == ',' ? 1 : 0;
+    }
+    return count;
+}
+
+// One table's rows in the order issued, with the chain value each carries.
+struct Cursor {
+    const ChainedTable* table = nullptr;
+    SqliteStatement rows;
+    std::size_t keys = 0;
+    bool has = false;
+    ChainLink link;
+    bool linkValid = false;
+    std::int64_t lastSeq = 0;
+
+    std::size_t columns = 0;
+
+    bool failed = false;  // a row that could not be read (a damaged page)
+
+    void step() {
+        const int rc = rows.step();
+        has = rc == SQLITE_ROW;
+        failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+        if (has) {
+            sqlite3_value* chain = rows.value(static_cast<int>(keys + columns));
+            linkValid = sqlite3_value_type(chain) == SQLITE_BLOB &&
+                        chainFromBlob(sqlite3_value_blob(chain), sqlite3_value_bytes(chain), link);
+        }
+    }
+
+    std::string bytes() const {
+        std::string row;
+        appendChainText(row, table->name);
+        for (std::size_t i = 0; i < columns; ++i) {
+            appendChainValue(row, rows.value(static_cast<int>(keys + i)));
+        }
+        return row;
+    }
+    std::string where() const {
+        std::string text = std::string(table->name) + " ";
+        for (std::size_t i = 0; i < keys; ++i) {
+            text += (i == 0 ? "" : ", ") + rows.text(static_cast<int>(i));
+        }
+        return text;
+    }
+};
+
+std::string rowFault(const Cursor& at, std::int64_t seq, const char* what) {
+    return "a memória foi alterada: o registro " + std::to_string(seq) + " da cadeia (" + at.where() + ") " +
+           what;
+}
+
+std::string blobOf(sqlite3_value* value) {
+    const void* data = sqlite3_value_blob(value);
+    return data == nullptr ? std::string()
+                           : std::string(static_cast<const char*>(data), sqlite3_value_bytes(value));
+}
+
+// The seals, each checked on its own and against the one before; the last one's ends.
+std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last) {
+    const ChainedTable* seals = nullptr;
+    for (const ChainedTable& table : chainedTables()) {
+        if (table.bound == SealBound::Seal) {
+            seals = &table;
+        }
+    }
+    SqliteStatement query(db, "SELECT " + seals->columns + ", chain FROM day_seals ORDER BY id");
+    std::string previousSeal;
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        const std::string id = query.text(0);
+        ChainLink link;
+        ChainLink before;
+        const std::string blob = blobOf(query.value(6));
+        const std::string previousRow = blobOf(query.value(5));
+        const bool links = chainFromBlob(blob.data(), static_cast<int>(blob.size()), link) &&
+                           chainFromBlob(previousRow.data(), static_cast<int>(previousRow.size()), before);
+        std::string bytes;
+        appendChainText(bytes, "day_seals");
+        for (int i = 0; i < 6; ++i) {
+            appendChainValue(bytes, query.value(i));
+        }
+        if (!links || before.seq + 1 != link.seq || hasher.next(before, bytes) != link ||
+            blobOf(query.value(4)) != previousSeal) {
+            return "a memória foi alterada: o selo " + id + " da memória não confere";
+        }
+        previousSeal = blob;
+        last = {link, query.integer(0), query.integer(1), query.integer(2), query.integer(3)};
+    }
+    return rc == SQLITE_DONE ? std::string()
+                             : "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
+}
+
+// The rows from `start` on, merged from every table in the order issued, each chained to the one
+// before it; `wanted` is a place whose value is also asked for.
+std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, ChainReport& report,
+                      std::int64_t wanted, std::optional<ChainLink>& atWanted) {
+    std::vector<Cursor> cursors(chainedTables().size());
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+        const ChainedTable& table = chainedTables()[i];
+        Cursor& cursor = cursors[i];
+        cursor.table = &table;
+        cursor.keys = listCount(table.key);
+        cursor.columns = listCount(table.columns);
+        std::string sql = "SELECT " + std::string(table.key) + ", " + table.columns + ", chain FROM " +
+                          std::string(table.name);
+        if (since != nullptr) {
+            sql +=
+                " WHERE " + std::string(table.from) + " >= " + std::to_string(boundOf(*since, table.bound));
+        }
+        // The chain value begins with the row's place, big endian: its order is the order issued.
+        cursor.rows = SqliteStatement(db, sql + " ORDER BY chain");
+        if (!cursor.rows.valid()) {
+            return "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
+        }
+    }
+    ChainLink previous = since != nullptr ? since->link : ChainLink{};
+    if (wanted == previous.seq) {
+        atWanted = previous;
+    }
+    for (Cursor& cursor : cursors) {
+        cursor.step();
+    }
+    for (;;) {
+        Cursor* next = nullptr;
+        for (Cursor& cursor : cursors) {
+            if (cursor.failed) {
+                return "a memória não pôde ser lida (" + std::string(cursor.table->name) +
+                       "): " + std::string(sqlite3_errmsg(db));
+            }
+            if (!cursor.has) {
+                continue;
+            }
+            if (!cursor.linkValid) {
+                return rowFault(cursor, previous.seq + 1, "não tem valor da cadeia");
+            }
+            if (cursor.link.seq <= cursor.lastSeq) {
+                return rowFault(cursor, cursor.link.seq, "repete um lugar da cadeia");
+            }
+            if (next == nullptr || cursor.link.seq < next->link.seq) {
+                next = &cursor;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        next->lastSeq = next->link.seq;
+        if (since != nullptr && next->link.seq <= since->link.seq) {
+            next->step();  // sealed already
+            continue;
+        }
+        if (next->link.seq != previous.seq + 1) {
+            return "a memória foi alterada: falta o registro " + std::to_string(previous.seq + 1) +
+                   " da cadeia (antes de " + next->where() + ")";
+        }
+        if (hasher.next(previous, next->bytes()) != next->link) {
+            return rowFault(*next, next->link.seq, "não confere");
+        }
+        previous = next->link;
+        if (previous.seq == wanted) {
+            atWanted = previous;
+        }
+        ++report.rows;
+        next->step();
+    }
+    report.head = previous;
+    return {};
+}
+
+std::string checkRecorded(sqlite3* db, const std::optional<ChainHead>& recorded, const ChainReport& report,
+                          const std::optional<ChainLink>& atRecorded) {
+    if (!recorded) {
+        return report.head.seq == 0
+                   ? std::string()
+                   : "a memória não tem o registro do seu fim (chain.head), que fica fora do banco";
+    }
+    if (recorded->link.seq > report.head.seq) {
+        return "a memória voltou no tempo: o registro " + std::to_string(recorded->link.seq) +
+               " da cadeia, já gravado, não está nela (a última é " + std::to_string(report.head.seq) + ")";
+    }
+    if (!atRecorded || atRecorded->mac != recorded->link.mac) {
+        return "a memória não é a que a impressora gravou: o registro " + std::to_string(recorded->link.seq) +
+               " da cadeia difere do que foi gravado";
+    }
+    SqliteStatement coo(db, "SELECT value FROM counters WHERE name = 'COO'");
+    if (coo.step() == SQLITE_ROW && coo.integer(0) < recorded->coo) {
+        return "a memória voltou no tempo: o COO " + std::to_string(coo.integer(0)) + " está abaixo do COO " +
+               std::to_string(recorded->coo) + " já emitido";
+    }
+    return {};
+}
+
+}  // namespace
+
+ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
+                       const std::optional<ChainHead>& recorded) {
+    ChainReport report;
+    ChainHasher hasher(key);
+    SealEnds last;
+    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
+        return report;
+    }
+    const std::int64_t wanted = recorded ? recorded->link.seq : -1;
+    std::optional<ChainLink> atWanted;
+    const bool sinceSeal = span == ChainSpan::SinceLastSeal && last.id != 0;
+    report.fault = checkRows(db, hasher, sinceSeal ? &last : nullptr, report, wanted, atWanted);
+    if (sinceSeal && !report.fault.empty()) {
+        // A row issued after the seal into a document older than its end (which the printer does not
+        // do, but a store made whole elsewhere may) is outside the rows looked at: the whole chain tells.
+        report = ChainReport{};
+        return checkChain(db, key, ChainSpan::Whole, recorded);
+    }
+    if (report.fault.empty() && recorded && !atWanted && sinceSeal && wanted < last.link.seq) {
+        // The head file lags behind the last seal (a crash right after a Z): look it up in the whole chain.
+        ChainReport whole;
+        report.fault = checkRows(db, hasher, nullptr, whole, wanted, atWanted);
+    }
+    if (report.fault.empty()) {
+        report.fault = checkRecorded(db, recorded, report, atWanted);
+    }
+    return report;
+}
+
+bool hasIssuedRows(sqlite3* db) {
+    for (const ChainedTable& table : chainedTables()) {
+        SqliteStatement any(db, "SELECT 1 FROM " + std::string(table.name) + " LIMIT 1");
+        if (any.step() == SQLITE_ROW) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zavro::emu

@@ -1,0 +1,35 @@
+// Checks the chain of what the printer issued: the seals one by one and as a chain of their own,
+// then row by row, in the order issued, each row's chain value against its bytes and the row
+// before it. At each open the rows since the last seal are checked (a day's worth); the whole
+// chain is checked by `zavro-emu verify`. The head file outside the store must name a place the
+// chain holds, with the value the chain has there, and a COO the store has reached.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "store/chain/ChainHeadFile.h"
+#include "store/chain/ChainKey.h"
+#include "store/chain/RowChain.h"
+
+namespace zavro::emu {
+
+struct ChainReport {
+    std::string fault;      // empty when the chain holds; else, in Portuguese, the first row that fails
+    ChainLink head;         // the newest row's place and value
+    std::int64_t rows = 0;  // rows checked
+};
+
+enum class ChainSpan { SinceLastSeal, Whole };
+
+// Inside a read transaction. `recorded` is the head file's content (nullopt when there is none).
+ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
+                       const std::optional<ChainHead>& recorded);
+
+// True when any table of what was issued holds a row (a store that must have its key).
+bool hasIssuedRows(sqlite3* db);
+
+}  // namespace zavro::emu
