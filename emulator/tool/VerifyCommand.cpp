@@ -1,5 +1,6 @@
 #include "VerifyCommand.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "LegalKeyCommands.h"
@@ -17,6 +18,17 @@ int verify(const std::vector<std::string>& args) {
     if (folder.empty()) {
         std::cerr
             << "zavro-emu: nenhuma pasta para a impressora: defina ZAVRO_EMU_DIR, XDG_STATE_HOME ou HOME\n";
+        return 1;
+    }
+    // Nothing to check is not a memory refused: the tool says what is missing, as `state` does.
+    std::error_code ignored;
+    if (const std::string problem = folderProblem(folder); !problem.empty()) {
+        std::cerr << "zavro-emu: " << problem << "\n";
+        return 1;
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder / kStoreFileName, ignored))) {
+        std::cerr << "zavro-emu: ainda não há impressora em " << folder.string() << ": falta o arquivo "
+                  << kStoreFileName << "\n";
         return 1;
     }
     const StoreVerification result = verifyStore(folder / kStoreFileName);

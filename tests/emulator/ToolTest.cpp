@@ -81,7 +81,7 @@ TEST_F(ToolTest, HelpSaysWhatEachCommandDoes) {
 TEST_F(ToolTest, AReadOnlyLookCreatesNothing) {
     const fs::path mistyped = folder_.path() / "mistyped";
     for (const char* look : {"state", "journal", "display", "tape", "slips", "files", "reset --factory",
-                             "export --legal x.txt"}) {
+                             "export --legal x.txt", "verify", "key"}) {
         const ToolRun shown = runTool(folderVariable(mistyped), look);
         EXPECT_EQ(shown.exitCode, 1) << look;
         EXPECT_NE(shown.output.find("não existe"), std::string::npos) << look << ": " << shown.output;
