@@ -11,6 +11,7 @@
 #include "store/StoreConsistency.h"
 #include "store/StoreLayout.h"
 #include "store/WritableFolder.h"
+#include "store/ledger/LedgerTables.h"
 #include "store/tables/StoreTables.h"
 
 namespace zavro::emu {
@@ -180,7 +181,8 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
     if (!store) {
         return nullptr;
     }
-    if (!store->setUp(error) || (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error))) {
+    if (!store->setUp(error) || (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error)) ||
+        !store->addLookupIndexes(error)) {
         store->foldLogOnClose_ = false;
         return nullptr;
     }
@@ -188,6 +190,14 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
         store->rows_ = std::make_unique<StateRows>(store->db_);
     }
     return store;
+}
+
+bool Store::addLookupIndexes(std::string& error) {
+    if (!execute(ledger::kLookupIndexesSql)) {
+        error = "cannot index the store: " + std::string(sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
 }
 
 bool Store::execute(const char* sql) {

@@ -97,6 +97,7 @@ class Store {
     static std::unique_ptr<Store> connect(const std::filesystem::path& file, bool create, std::string& error);
     static bool createFresh(const std::filesystem::path& file, std::string& error);
     bool setUp(std::string& error);
+    bool addLookupIndexes(std::string& error);
     bool prepare();
     bool execute(const char* sql);
     bool writeFactoryState();

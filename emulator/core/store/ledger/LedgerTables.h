@@ -45,4 +45,9 @@ extern const TableOf<ZPaymentColumn> kZPayments;
 // Every ledger table's CREATE TABLE, with its indexes.
 std::string ledgerTablesSql();
 
+// Indexes that only make lookups fast, made at every open when missing, so a store of any layout
+// gets them without a move: what a document refers to (its cancellation, payment moves, vouchers).
+inline constexpr const char* kLookupIndexesSql =
+    "CREATE INDEX IF NOT EXISTS documents_by_refers_to ON documents(refers_to);";
+
 }  // namespace zavro::emu::ledger
