@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -412,16 +413,23 @@ std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::
 
 namespace {
 
-// The entries of a select of whole journal rows.
-std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
+// The entry of a select of whole journal rows, at its current row.
+JournalEntry entryOf(const SqliteStatement& query) {
     using tables::JournalColumn;
     const auto at = [](JournalColumn column) { return tables::TableOf<JournalColumn>::readAt(column); };
+    return {query.integer(at(JournalColumn::Id)),
+            query.integer(at(JournalColumn::Coo)),
+            static_cast<std::time_t>(query.integer(at(JournalColumn::PrintedAt))),
+            query.text(at(JournalColumn::Body)),
+            query.integer(at(JournalColumn::TapeEnd)),
+            query.integer(at(JournalColumn::DocumentId))};
+}
+
+// The entries of a select of whole journal rows.
+std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
     std::vector<JournalEntry> entries;
     while (query.step() == SQLITE_ROW) {
-        entries.push_back({query.integer(at(JournalColumn::Id)), query.integer(at(JournalColumn::Coo)),
-                           static_cast<std::time_t>(query.integer(at(JournalColumn::PrintedAt))),
-                           query.text(at(JournalColumn::Body)), query.integer(at(JournalColumn::TapeEnd)),
-                           query.integer(at(JournalColumn::DocumentId))});
+        entries.push_back(entryOf(query));
     }
     return entries;
 }
@@ -446,9 +454,20 @@ std::vector<JournalEntry> Store::journalOfDocuments(DocumentsBy by, std::int64_t
 }
 
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
-    SqliteStatement query(db_, tables::kJournal.selectSql("WHERE tape_end > ?1 ORDER BY id"));
-    query.bind(1, tapeLength);
-    return journalEntries(query);
+    // Each entry ends further along the tape than the one before, so those past its end are the
+    // newest: read back from the last one to the first that ends within the tape, not the whole
+    // journal.
+    SqliteStatement query(db_, tables::kJournal.selectSql("ORDER BY id DESC"));
+    std::vector<JournalEntry> entries;
+    while (query.step() == SQLITE_ROW) {
+        JournalEntry entry = entryOf(query);
+        if (entry.tapeEnd <= tapeLength) {
+            break;
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::reverse(entries.begin(), entries.end());
+    return entries;
 }
 
 // Kept between calls while no other process changed the store; a rollback forgets it.
