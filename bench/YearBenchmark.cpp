@@ -23,6 +23,7 @@
 #include "SampleSale.h"
 #include "UnitDeclaracoesZavro.h"
 #include "YearFixture.h"
+#include "runtime/device/ControlPanel.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/StateDirectory.h"
 #include "store/Store.h"
@@ -183,6 +184,35 @@ void BM_Sale(benchmark::State& state) {
             items = 1;
             ZAVRO_Fiscal_Cancelar_Cupom();
             return ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 0) == 0;
+        },
+        [&] { return bench::sellSampleItem(status); });
+    ZAVRO_Fiscal_Cancelar_Cupom();
+    closeDay();
+}
+
+// A sale right after another process (the panel, zavro-emu) committed a change: the library reads
+// what changed before it sells.
+void BM_SaleAfterOtherCommit(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    use(which);
+    if (!openNextDay(which) || ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 0) != 0) {
+        state.SkipWithError("the day did not open");
+        return;
+    }
+    zavro::emu::ControlPanel* other = bench::controlPanelOf(printer(which).folder);
+    char status[21] = "                    ";
+    int items = 0;
+    timeCalls(
+        state, "sale after another process's commit",
+        [&] {
+            if (++items == bench::kItemsPerReceipt) {
+                items = 0;
+                ZAVRO_Fiscal_Cancelar_Cupom();
+                ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 0);
+            }
+            return other != nullptr && other->changePrinter([](zavro::emu::PrinterCondition& c) {
+                c.drawerOpen = !c.drawerOpen;
+            });
         },
         [&] { return bench::sellSampleItem(status); });
     ZAVRO_Fiscal_Cancelar_Cupom();
@@ -358,6 +388,7 @@ void BM_PanelFirstPaint(benchmark::State& state) {
 #define BOTH(name, runs) BENCHMARK(name)->Arg(kNew)->Arg(kYear)->UseManualTime()->Iterations(runs)
 
 BOTH(BM_Sale, 1000)->Unit(benchmark::kMicrosecond);
+BOTH(BM_SaleAfterOtherCommit, 200)->Unit(benchmark::kMicrosecond);
 BOTH(BM_StatusQuery, 1000)->Unit(benchmark::kMicrosecond);
 BOTH(BM_OpenPort, 100)->Unit(benchmark::kMicrosecond);
 BOTH(BM_FirstOpenPort, 10)->Unit(benchmark::kMillisecond);

@@ -208,7 +208,7 @@ class Till {
 
 }  // namespace
 
-bool setPrinterClockTo(const std::filesystem::path& folder, std::time_t when, HostClock hostNow) {
+zavro::emu::ControlPanel* controlPanelOf(const std::filesystem::path& folder) {
     // One panel per folder for the run: opening a store checks it, which a long year makes slow.
     static std::filesystem::path panelFolder;
     static std::unique_ptr<zavro::emu::ControlPanel> panel;
@@ -216,11 +216,14 @@ bool setPrinterClockTo(const std::filesystem::path& folder, std::time_t when, Ho
         std::string error;
         panel = zavro::emu::ControlPanel::open(folder, error);
         panelFolder = folder;
-        if (!panel) {
-            return false;
-        }
     }
-    return zavro::emu::setPrinterClock(*panel, when, hostNow()) == zavro::emu::ClockOutcome::Done;
+    return panel.get();
+}
+
+bool setPrinterClockTo(const std::filesystem::path& folder, std::time_t when, HostClock hostNow) {
+    zavro::emu::ControlPanel* panel = controlPanelOf(folder);
+    return panel != nullptr &&
+           zavro::emu::setPrinterClock(*panel, when, hostNow()) == zavro::emu::ClockOutcome::Done;
 }
 
 std::time_t dayAfterYear(const YearSize& size) {

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+namespace zavro::emu {
+class ControlPanel;
+}
+
 namespace bench {
 
 struct YearSize {
@@ -34,6 +38,10 @@ inline constexpr const char* kFirstDay = "2025-01-02";
 
 // The printer's clock time that the next day after the year opens at: a day past the last Z.
 std::time_t dayAfterYear(const YearSize& size);
+
+// The control panel of the printer in `folder` (one for the run, as `zavro-emu` or the panel keep
+// one), or nullptr when its store cannot be opened.
+zavro::emu::ControlPanel* controlPanelOf(const std::filesystem::path& folder);
 
 // Sets the printer's clock (port closed) to `when`; false when it was refused.
 bool setPrinterClockTo(const std::filesystem::path& folder, std::time_t when, HostClock hostNow = hostTime);
