@@ -99,11 +99,27 @@ const char* nameOf(int which) {
     return which == kYear ? "year" : "new";
 }
 
-// The library's printer becomes this one, its port closed.
+bool openNextDay(int which);
+bool closeDay();
+bool sellReceipts(int count);
+
+// The library's printer becomes this one, its port closed. The new printer has lived one day
+// before its first use, as the year's first (a change fund, a receipt, the Z), so both hold a last
+// receipt and a last Z and differ only in how much lies behind them.
 void use(int which) {
     ZAVRO_Serial_Fechar_Porta();
     setenv(zavro::emu::kStateDirVariable, printer(which).folder.c_str(), 1);
     zavro::emu::exports::resetDevice();
+    static bool newPrinterReady = false;
+    if (which == kNew && !newPrinterReady) {
+        newPrinterReady = true;
+        if (!openNextDay(kNew) || ZAVRO_NaoFiscal_Fundo_Troco(u"20000", 2) != 0 || !sellReceipts(1) ||
+            !closeDay()) {
+            std::fprintf(stderr, "the new printer's first day was refused\n");
+            std::exit(1);
+        }
+        ZAVRO_Serial_Fechar_Porta();
+    }
 }
 
 // The next day on the printer's clock, opened; false when a call was refused.
@@ -335,16 +351,10 @@ void BM_ToolState(benchmark::State& state) {
         [&] { return runTool(printer(which).folder, {"state"}); });
 }
 
-// The journal of the first receipt the printer issued (COO 2 on the year, after its change fund;
-// the new printer's is made first).
+// The journal of the first receipt the printer issued (COO 2, after its change fund).
 void BM_ToolJournalCoo(benchmark::State& state) {
     const int which = static_cast<int>(state.range(0));
     use(which);
-    if (which == kNew && (!openNextDay(which) || !sellReceipts(1) || !closeDay())) {
-        state.SkipWithError("the receipt was not made");
-        return;
-    }
-    ZAVRO_Serial_Fechar_Porta();
     timeCalls(
         state, "zavro-emu journal COO", [] { return true; },
         [&] {
