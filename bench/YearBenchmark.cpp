@@ -99,27 +99,22 @@ const char* nameOf(int which) {
     return which == kYear ? "year" : "new";
 }
 
-bool openNextDay(int which);
-bool closeDay();
-bool sellReceipts(int count);
-
-// The library's printer becomes this one, its port closed. The new printer has lived one day
-// before its first use, as the year's first (a change fund, a receipt, the Z), so both hold a last
-// receipt and a last Z and differ only in how much lies behind them.
+// The library's printer becomes this one, its port closed. The new printer is one day of the same
+// till (bench/YearFixture) made before its first use, so both hold every kind of document as their
+// last and differ only in how much lies behind it.
 void use(int which) {
-    ZAVRO_Serial_Fechar_Porta();
-    setenv(zavro::emu::kStateDirVariable, printer(which).folder.c_str(), 1);
-    zavro::emu::exports::resetDevice();
     static bool newPrinterReady = false;
     if (which == kNew && !newPrinterReady) {
         newPrinterReady = true;
-        if (!openNextDay(kNew) || ZAVRO_NaoFiscal_Fundo_Troco(u"20000", 2) != 0 || !sellReceipts(1) ||
-            !closeDay()) {
-            std::fprintf(stderr, "the new printer's first day was refused\n");
+        std::string error;
+        if (!bench::buildYear(printer(kNew).folder, {1, 100, 10}, error)) {
+            std::fprintf(stderr, "the new printer's day was refused: %s\n", error.c_str());
             std::exit(1);
         }
-        ZAVRO_Serial_Fechar_Porta();
     }
+    ZAVRO_Serial_Fechar_Porta();
+    setenv(zavro::emu::kStateDirVariable, printer(which).folder.c_str(), 1);
+    zavro::emu::exports::resetDevice();
 }
 
 // The next day on the printer's clock, opened; false when a call was refused.
