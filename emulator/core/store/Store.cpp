@@ -446,11 +446,47 @@ std::vector<JournalEntry> Store::journalOfDocuments(DocumentsBy by, std::int64_t
     const char* column = by == DocumentsBy::Day            ? "day"
                          : by == DocumentsBy::MovementDate ? "movement_date"
                                                            : "coo";
-    SqliteStatement query(
-        db_, tables::kJournal.selectSql(std::string("WHERE document_id IN (SELECT id FROM documents WHERE ") +
-                                        column + " BETWEEN ?1 AND ?2) ORDER BY id"));
-    query.bind(1, first).bind(2, last);
+    SqliteStatement span(
+        db_, std::string("SELECT coalesce(min(id), 0), coalesce(max(id), 0) FROM documents WHERE ") + column +
+                 " BETWEEN ?1 AND ?2");
+    span.bind(1, first).bind(2, last);
+    if (span.step() != SQLITE_ROW || span.integer(0) == 0) {
+        return {};  // no document in the span (ids start at 1)
+    }
+    // Only the journal's pieces from the span's first document to its last are read, not all of it.
+    SqliteStatement query(db_, tables::kJournal.selectSql(
+                                   std::string("WHERE id BETWEEN ?3 AND ?4 AND document_id IN (SELECT id "
+                                               "FROM documents WHERE ") +
+                                   column + " BETWEEN ?1 AND ?2) ORDER BY id"));
+    query.bind(1, first)
+        .bind(2, last)
+        .bind(3, firstJournalIdFrom(span.integer(0)))
+        .bind(4, firstJournalIdFrom(span.integer(1) + 1) - 1);
     return journalEntries(query);
+}
+
+// The journal's document ids never go down along its ids: a binary search over the ids, each step
+// one seek by the primary key, finds the first piece of a document of `documentId` or later (one
+// past the last piece when there is none).
+std::int64_t Store::firstJournalIdFrom(std::int64_t documentId) {
+    SqliteStatement bounds(db_, "SELECT coalesce(min(id), 1), coalesce(max(id), 0) + 1 FROM journal");
+    if (bounds.step() != SQLITE_ROW) {
+        return 0;
+    }
+    std::int64_t low = bounds.integer(0);
+    std::int64_t high = bounds.integer(1);
+    SqliteStatement piece(db_, "SELECT document_id FROM journal WHERE id >= ?1 ORDER BY id LIMIT 1");
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        piece.reset();
+        piece.bind(1, middle);
+        if (piece.step() != SQLITE_ROW || piece.integer(0) >= documentId) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
