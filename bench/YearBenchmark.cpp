@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <array>
@@ -89,6 +90,8 @@ Printer& printer(int which) {
         const bench::YearSize size = yearSize();
         const fs::path year = bench::benchFolder() / "year";
         fs::copy(cachedYear(), year, fs::copy_options::recursive);
+        // The copy's 800 MB would otherwise reach the disk at the store's first flush, in a call.
+        ::sync();
         return std::array<Printer, 2>{Printer{bench::benchFolder() / "new", bench::dayAfterYear(size)},
                                       Printer{year, bench::dayAfterYear(size)}};
     }();
@@ -111,6 +114,7 @@ void use(int which) {
             std::fprintf(stderr, "the new printer's day was refused: %s\n", error.c_str());
             std::exit(1);
         }
+        ::sync();
     }
     ZAVRO_Serial_Fechar_Porta();
     setenv(zavro::emu::kStateDirVariable, printer(which).folder.c_str(), 1);
