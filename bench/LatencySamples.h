@@ -43,6 +43,9 @@ class LatencySamples {
     std::size_t cpuCalls_ = 0;
 };
 
+// The key of the reference sale in plain C (ReferenceSale.h) among the figures.
+inline constexpr const char* kReferenceSaleKey = "reference sale (plain C)";
+
 // The figures of every benchmark that reported, by key.
 const std::map<std::string, LatencyFigures>& latencySummary();
 

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "Dialogs.h"
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
+#include "ReferenceSale.h"
 #include "SampleSale.h"
 #include "TForm1.h"
 #include "Yardsticks.h"
@@ -89,6 +91,11 @@ void BM_SaleSideBySide(benchmark::State& state) {
     DialogPresenter* previous = setDialogPresenter(&boxes);
     bench::BareCommit bare;
     bench::SaleShapedCommit saleShaped;
+    ReferenceSale* reference = reference_sale_open((bench::benchFolder() / "reference-sale.sqlite").c_str());
+    if (reference == nullptr) {
+        state.SkipWithError("the reference sale's database could not be set up");
+        return;
+    }
     Receipts receipts;
     QAction* sellItem = menuItem(form, "ZAVROFiscalVenderItem1");
     QAction* portState = menuItem(form, "ZAVROSerialObterEstadoCom1");
@@ -99,6 +106,9 @@ void BM_SaleSideBySide(benchmark::State& state) {
     std::vector<Contender> contenders;
     contenders.emplace_back("bare durable commit", 1200, [&] { return bare.commit(); });
     contenders.emplace_back("sale-shaped commit (3 rows, tape)", 400, [&] { return saleShaped.commit(); });
+    // What a sale must write, in plain C: the floor the library's sale is held to.
+    contenders.emplace_back(bench::kReferenceSaleKey, 400,
+                            [&] { return reference_sale_sell(reference) != 0; });
     // Only the two library calls the click makes: the sale with the menu's sample arguments, then
     // the status query. What the library itself costs.
     contenders.emplace_back(
@@ -130,6 +140,7 @@ void BM_SaleSideBySide(benchmark::State& state) {
         state.SetIterationTime(timedSeconds);
     }
     setDialogPresenter(previous);
+    reference_sale_close(reference);
     if (boxes.shown > 0 || form.Edits[6]->text() != QStringLiteral("SUCESSO")) {
         state.SkipWithError("a command failed or opened a box: the figures would not be round trips");
         return;

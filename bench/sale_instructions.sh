@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Instructions per sale (the library's two calls), per bare durable commit and per sale-shaped
-# commit, counted by callgrind: each is run for N and for 2N operations in a fresh folder, and the
+# Instructions per sale (the library's two calls), per bare durable commit, per sale-shaped
+# commit and per reference sale in plain C (ReferenceSale.h), counted by callgrind: each is run for N and for 2N operations in a fresh folder, and the
 # difference is divided by N, so opening the store and the process's start drop out.
 #   bench/sale_instructions.sh [build folder, default build] [N, default 4000]
 # N is large enough that both runs reach the store's log at its working size (2000 pages, three a
@@ -27,10 +27,13 @@ instructions() {
 
 printf '%-12s %16s %8s\n' kind instr_per_op x_bare
 bare=0
-for kind in bare sale-shaped sale; do
+reference=0
+for kind in bare sale-shaped reference sale; do
   once=$(instructions "$kind" "$count")
   twice=$(instructions "$kind" $((2 * count)))
   per=$(((twice - once) / count))
   [[ $kind == bare ]] && bare=$per
+  [[ $kind == reference ]] && reference=$per
   printf '%-12s %16d %8s\n' "$kind" "$per" "$(awk -v a="$per" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')"
 done
+printf 'sale / reference: %s\n' "$(awk -v a="$per" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "TwoDaysOfDocuments.h"
 #include "runtime/device/Device.h"
@@ -152,6 +153,48 @@ TEST_F(JournalReaderTest, JournalExportByReductionFilesEachDayOpeningWithItsDay)
     EXPECT_EQ(occurrences(second, "LEITURA X"), 1u);
     EXPECT_EQ(occurrences(first, "CUPOM FISCAL"), 1u);
     EXPECT_EQ(occurrences(second, "CUPOM FISCAL"), 0u);
+}
+
+// The journal of a span of documents (the memory ranges' downloads) holds the pieces of exactly the
+// documents in the span, in the order printed, the first and the last document of the journal
+// included. The two days' documents are rows 1 to 7: opening, receipt (COO 1), X (2), report (3),
+// Z (4), opening, X (5).
+struct SpanCase {
+    const char* name;
+    Store::DocumentsBy by;
+    std::int64_t first;
+    std::int64_t last;
+    std::vector<std::int64_t> documents;
+};
+
+const SpanCase kSpans[] = {
+    {"first_coo", Store::DocumentsBy::Coo, 1, 1, {2}},
+    {"coos_around_a_day_opening_leave_it_out", Store::DocumentsBy::Coo, 4, 5, {5, 7}},
+    {"last_coo", Store::DocumentsBy::Coo, 5, 5, {7}},
+    {"no_such_coo", Store::DocumentsBy::Coo, 6, 9, {}},
+    {"first_day_from_its_opening", Store::DocumentsBy::Day, 1, 1, {1, 2, 3, 4, 5}},
+    {"open_day", Store::DocumentsBy::Day, 2, 2, {6, 7}},
+    {"one_date", Store::DocumentsBy::MovementDate, 20251217, 20251217, {6, 7}},
+    {"both_dates", Store::DocumentsBy::MovementDate, 20251216, 20251217, {1, 2, 3, 4, 5, 6, 7}},
+};
+
+TEST_F(JournalReaderTest, JournalOfASpanHoldsExactlyItsDocumentsInOrder) {
+    printTwoDays();
+    Store* store = exports::device().store();
+    ASSERT_NE(store, nullptr);
+    for (const auto& c : kSpans) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int64_t> documents;
+        std::int64_t previousId = 0;
+        for (const auto& entry : store->journalOfDocuments(c.by, c.first, c.last)) {
+            EXPECT_GT(entry.id, previousId);
+            previousId = entry.id;
+            if (documents.empty() || documents.back() != entry.documentId) {
+                documents.push_back(entry.documentId);
+            }
+        }
+        EXPECT_EQ(documents, c.documents);
+    }
 }
 
 }  // namespace

@@ -276,7 +276,11 @@ bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
         !readPayments(db, span, rows)) {
         return false;
     }
-    SqliteStatement first(db, "SELECT min(issued_at) FROM documents WHERE issued_at > 0");
+    // The printer never issues a document dated before the one before it, so the first dated
+    // document is the earliest: found at the start of the table, not by reading all of it.
+    SqliteStatement first(db,
+                          "SELECT coalesce((SELECT issued_at FROM documents WHERE issued_at > 0 ORDER BY id "
+                          "LIMIT 1), 0)");
     if (first.step() != SQLITE_ROW) {
         return false;
     }

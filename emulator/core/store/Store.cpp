@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -267,6 +268,9 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
         error = "cannot record the printer's time zone: " + std::string(sqlite3_errmsg(store->db_));
         return nullptr;
     }
+    if (!store->addLookupIndexes(error)) {
+        return nullptr;
+    }
     return store;
 }
 
@@ -283,6 +287,14 @@ bool Store::keepZone() {
     return rc == SQLITE_DONE && keep.bind(1, std::string_view(kZoneSettingKey))
                                     .bind(2, static_cast<std::int64_t>(hostZoneOffset(std::time(nullptr))))
                                     .run();
+}
+
+bool Store::addLookupIndexes(std::string& error) {
+    if (!execute(ledger::kLookupIndexesSql)) {
+        error = "cannot index the store: " + std::string(sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
 }
 
 bool Store::execute(const char* sql) {
@@ -607,16 +619,23 @@ std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::
 
 namespace {
 
-// The entries of a select of whole journal rows.
-std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
+// The entry of a select of whole journal rows, at its current row.
+JournalEntry entryOf(const SqliteStatement& query) {
     using tables::JournalColumn;
     const auto at = [](JournalColumn column) { return tables::TableOf<JournalColumn>::readAt(column); };
+    return {query.integer(at(JournalColumn::Id)),
+            query.integer(at(JournalColumn::Coo)),
+            static_cast<std::time_t>(query.integer(at(JournalColumn::PrintedAt))),
+            query.text(at(JournalColumn::Body)),
+            query.integer(at(JournalColumn::TapeEnd)),
+            query.integer(at(JournalColumn::DocumentId))};
+}
+
+// The entries of a select of whole journal rows.
+std::vector<JournalEntry> journalEntries(SqliteStatement& query) {
     std::vector<JournalEntry> entries;
     while (query.step() == SQLITE_ROW) {
-        entries.push_back({query.integer(at(JournalColumn::Id)), query.integer(at(JournalColumn::Coo)),
-                           static_cast<std::time_t>(query.integer(at(JournalColumn::PrintedAt))),
-                           query.text(at(JournalColumn::Body)), query.integer(at(JournalColumn::TapeEnd)),
-                           query.integer(at(JournalColumn::DocumentId))});
+        entries.push_back(entryOf(query));
     }
     return entries;
 }
@@ -633,17 +652,64 @@ std::vector<JournalEntry> Store::journalOfDocuments(DocumentsBy by, std::int64_t
     const char* column = by == DocumentsBy::Day            ? "day"
                          : by == DocumentsBy::MovementDate ? "movement_date"
                                                            : "coo";
-    SqliteStatement query(
-        db_, tables::kJournal.selectSql(std::string("WHERE document_id IN (SELECT id FROM documents WHERE ") +
-                                        column + " BETWEEN ?1 AND ?2) ORDER BY id"));
-    query.bind(1, first).bind(2, last);
+    SqliteStatement span(
+        db_, std::string("SELECT coalesce(min(id), 0), coalesce(max(id), 0) FROM documents WHERE ") + column +
+                 " BETWEEN ?1 AND ?2");
+    span.bind(1, first).bind(2, last);
+    if (span.step() != SQLITE_ROW || span.integer(0) == 0) {
+        return {};  // no document in the span (ids start at 1)
+    }
+    // Only the journal's pieces from the span's first document to its last are read, not all of it.
+    SqliteStatement query(db_, tables::kJournal.selectSql(
+                                   std::string("WHERE id BETWEEN ?3 AND ?4 AND document_id IN (SELECT id "
+                                               "FROM documents WHERE ") +
+                                   column + " BETWEEN ?1 AND ?2) ORDER BY id"));
+    query.bind(1, first)
+        .bind(2, last)
+        .bind(3, firstJournalIdFrom(span.integer(0)))
+        .bind(4, firstJournalIdFrom(span.integer(1) + 1) - 1);
     return journalEntries(query);
 }
 
+// The journal's document ids never go down along its ids: a binary search over the ids, each step
+// one seek by the primary key, finds the first piece of a document of `documentId` or later (one
+// past the last piece when there is none).
+std::int64_t Store::firstJournalIdFrom(std::int64_t documentId) {
+    SqliteStatement bounds(db_, "SELECT coalesce(min(id), 1), coalesce(max(id), 0) + 1 FROM journal");
+    if (bounds.step() != SQLITE_ROW) {
+        return 0;
+    }
+    std::int64_t low = bounds.integer(0);
+    std::int64_t high = bounds.integer(1);
+    SqliteStatement piece(db_, "SELECT document_id FROM journal WHERE id >= ?1 ORDER BY id LIMIT 1");
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        piece.reset();
+        piece.bind(1, middle);
+        if (piece.step() != SQLITE_ROW || piece.integer(0) >= documentId) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
 std::vector<JournalEntry> Store::journalPastTape(std::int64_t tapeLength) {
-    SqliteStatement query(db_, tables::kJournal.selectSql("WHERE tape_end > ?1 ORDER BY id"));
-    query.bind(1, tapeLength);
-    return journalEntries(query);
+    // Each entry ends further along the tape than the one before, so those past its end are the
+    // newest: read back from the last one to the first that ends within the tape, not the whole
+    // journal.
+    SqliteStatement query(db_, tables::kJournal.selectSql("ORDER BY id DESC"));
+    std::vector<JournalEntry> entries;
+    while (query.step() == SQLITE_ROW) {
+        JournalEntry entry = entryOf(query);
+        if (entry.tapeEnd <= tapeLength) {
+            break;
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::reverse(entries.begin(), entries.end());
+    return entries;
 }
 
 // Kept between calls while no other process changed the store; a rollback forgets it.

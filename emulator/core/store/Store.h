@@ -109,6 +109,8 @@ class Store {
                                           std::string& error);
     static bool createFresh(const std::filesystem::path& file, std::string& error);
     bool setUp(std::string& error);
+    bool addLookupIndexes(std::string& error);
+    std::int64_t firstJournalIdFrom(std::int64_t documentId);
     bool prepare();
     bool execute(const char* sql);
     bool writeFactoryState();

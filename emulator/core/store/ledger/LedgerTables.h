@@ -68,4 +68,9 @@ std::string ledgerTablesSql();
 // closes, the seals, and the views that read a document or an item as it now stands.
 std::string laterLedgerSql();
 
+// Indexes that only make lookups fast, made at every open when missing, so a store of any layout
+// gets them without a move: what a document refers to (its cancellation, payment moves, vouchers).
+inline constexpr const char* kLookupIndexesSql =
+    "CREATE INDEX IF NOT EXISTS documents_by_refers_to ON documents(refers_to);";
+
 }  // namespace zavro::emu::ledger
