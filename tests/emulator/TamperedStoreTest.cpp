@@ -18,7 +18,9 @@
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
 #include "runtime/device/PanelReset.h"
+#include "store/ReadTransaction.h"
 #include "store/StoreLayout.h"
+#include "store/chain/ChainCheck.h"
 #include "store/chain/ChainHeadFile.h"
 #include "store/chain/ChainKey.h"
 
@@ -357,6 +359,80 @@ TEST_F(TamperedStoreTest, ATamperedMemoryIsRefusedUntouchedByANewProcessAndByOne
             EXPECT_EQ(fileBytes(store().string() + "-wal"), logBefore);
         }
     }
+}
+
+// A program that keeps its port open checks, when another connection wrote, only what came after
+// its last check: the row it last checked must still be as it was and no table may have lost rows.
+TEST_F(TamperedStoreTest, WhileThePortStaysOpenWhatAnotherConnectionChangedIsCheckedFromTheLastCheck) {
+    const Tampering cases[] = {
+        {"newest_row_edited",
+         "UPDATE journal SET body = body || 'x' WHERE id = (SELECT max(id) FROM journal)", "não confere"},
+        {"newest_document_removed",
+         "DELETE FROM document_closes WHERE document_id = (SELECT max(id) FROM documents);"
+         "DELETE FROM documents WHERE id = (SELECT max(id) FROM documents)",
+         "a memória"},
+        {"a_row_that_repeats_a_place",
+         "INSERT INTO journal SELECT id + 1, coo, printed_at, body, tape_end, document_id, chain FROM "
+         "journal "
+         "WHERE id = (SELECT max(id) FROM journal)",
+         "a memória foi alterada"},
+    };
+    openPortAndDay();
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    const FolderCopy pristine = FolderCopy::of(folder_.path());
+    for (const Tampering& c : cases) {
+        SCOPED_TRACE(c.name);
+        pristine.putBack(folder_.path());
+        restart();
+        ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0) << zavro::emu::exports::device().storeError();
+        closeAReceipt();  // checked at the open, then written by this process
+        rewriteUnguarded(store(), c.sql);
+        const std::string before = fileBytes(store());
+        const std::string logBefore = fileBytes(store().string() + "-wal");
+        EXPECT_NE(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
+        EXPECT_EQ(readStatus().communication, 0x0003u);
+        EXPECT_NE(zavro::emu::exports::device().storeError().find(c.reason), std::string::npos)
+            << zavro::emu::exports::device().storeError();
+        ZAVRO_Serial_Fechar_Porta();
+        restart();
+        EXPECT_TRUE(fileBytes(store()) == before) << "the file was written";
+        EXPECT_TRUE(fileBytes(store().string() + "-wal") == logBefore) << "the log was written";
+    }
+}
+
+// After a check, the next one reads only the rows written since: a receipt's worth, not the day's.
+TEST_F(TamperedStoreTest, TheCheckAfterAMarkReadsOnlyTheRowsWrittenSince) {
+    openPortAndDay();
+    for (int i = 0; i < 3; ++i) {
+        closeAReceipt();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string error;
+    const auto key = zavro::emu::readChainKey(folder_.path(), error);
+    ASSERT_TRUE(key) << error;
+    const auto check = [&](const zavro::emu::ChainMark* mark) {
+        const zavro::emu::ReadTransaction read(db);
+        std::string headError;
+        const auto head = zavro::emu::readChainHead(folder_.path(), headError);
+        const auto report =
+            mark != nullptr ? zavro::emu::checkChainAfter(db, *key, *mark, head)
+                            : zavro::emu::checkChain(db, *key, zavro::emu::ChainSpan::SinceLastSeal, head);
+        return std::pair{report, zavro::emu::chainMarkAt(db, report)};
+    };
+    const auto [first, mark] = check(nullptr);
+    ASSERT_EQ(first.fault, "");
+    closeAReceipt();
+    const auto [after, next] = check(&mark);
+    EXPECT_EQ(after.fault, "");
+    EXPECT_GT(after.head.seq, first.head.seq);
+    EXPECT_EQ(after.rows, after.head.seq - first.head.seq) << "rows before the mark were read again";
+    const auto [whole, unused] = check(nullptr);
+    EXPECT_EQ(whole.head, after.head);
+    EXPECT_GT(whole.rows, after.rows);
+    sqlite3_close(db);
 }
 
 // The key is its owner's alone; a factory reset makes the printer a new one, so no store of the old

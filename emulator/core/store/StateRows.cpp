@@ -330,7 +330,30 @@ bool StateRows::writeChanged(const KeyValueTable& into, std::vector<KeyedValue>&
 }
 
 // The rows in one statement, each replacing the value of its key.
+// One row the file holds is updated in place: a plain UPDATE by key fires no insert trigger,
+// where the upsert tries an insert first (and on `counters` runs its insert guard). Several rows go
+// in one upsert, which costs less than an UPDATE each.
 bool StateRows::put(const KeyValueTable& into, const std::vector<const KeyedValue*>& rows) {
+    if (rows.size() != 1) {
+        return upsert(into, rows);
+    }
+    SqliteStatement& update = updates_[std::string(into.table)];
+    if (!update.valid()) {
+        update =
+            SqliteStatement(db_, "UPDATE " + std::string(into.table) + " SET " + std::string(into.value) +
+                                     " = ?2 WHERE " + std::string(into.key) + " = ?1");
+    }
+    const KeyedValue& row = *rows.front();
+    update.bindLasting(1, row.key);
+    if (const auto* integer = std::get_if<std::int64_t>(&row.value)) {
+        update.bind(2, *integer);
+    } else {
+        update.bindLasting(2, std::get<std::string_view>(row.value));
+    }
+    return update.run() && (sqlite3_changes(db_) != 0 || upsert(into, rows));
+}
+
+bool StateRows::upsert(const KeyValueTable& into, const std::vector<const KeyedValue*>& rows) {
     if (rows.empty()) {
         return true;
     }

@@ -52,6 +52,7 @@ class StateRows {
     bool changedRows(const KeyValueTable& in, std::vector<KeyedValue>& rows, const KeyRange& range,
                      std::vector<const KeyedValue*>& changed, std::vector<std::string>& stale);
     bool put(const KeyValueTable& into, const std::vector<const KeyedValue*>& rows);
+    bool upsert(const KeyValueTable& into, const std::vector<const KeyedValue*>& rows);
     bool writeMovedCounters(const DeviceState& state, const std::vector<std::string_view>& names);
     bool writeMovedTotals(const DeviceState& state, const std::vector<std::string>& keys);
     bool writeChanged(const KeyValueTable& into, std::vector<KeyedValue>& rows, const KeyRange& range = {},
@@ -71,6 +72,7 @@ class StateRows {
     sqlite3* db_;
     // The writes by table and number of rows, the reads by table and whether over a range of keys.
     std::map<std::pair<std::string, std::size_t>, SqliteStatement> upserts_;
+    std::map<std::string, SqliteStatement> updates_;
     std::map<std::pair<std::string, bool>, SqliteStatement> selects_;
     SqliteStatement dropTotal_;
     DocumentLedger ledger_;

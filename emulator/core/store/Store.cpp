@@ -416,11 +416,18 @@ bool Store::verifyChain() {
         chainFault_ = error.empty() ? "a memória não pôde ser lida" : error;
         return false;
     }
-    const ChainReport report = checkChain(db_, chain_->key(), ChainSpan::SinceLastSeal, recorded);
+    // After the first check only what came after the place it reached is checked; a new key (a
+    // factory reset) checks as at an open.
+    const bool sameKey = checkedMark_ && checkedKey_ == chain_->key();
+    const ChainReport report = sameKey ? checkChainAfter(db_, chain_->key(), *checkedMark_, recorded)
+                                       : checkChain(db_, chain_->key(), ChainSpan::SinceLastSeal, recorded);
     chainFault_ = report.fault;
     if (!chainFault_.empty()) {
+        checkedMark_.reset();
         return false;
     }
+    checkedMark_ = chainMarkAt(db_, report);
+    checkedKey_ = chain_->key();
     chain_->setHead(report.head);
     committedHead_ = report.head;
     verifiedVersion_ = currentVersion();

@@ -17,6 +17,7 @@
 #include "model/IssuedDocument.h"
 #include "store/SqliteStatement.h"
 #include "store/StateRows.h"
+#include "store/chain/ChainCheck.h"
 #include "store/chain/ChainHeadFile.h"
 #include "store/chain/RowChain.h"
 
@@ -139,8 +140,10 @@ class Store {
     bool foldLogOnClose_ = true;  // false for a store being refused: its log stays as it was
     std::unique_ptr<RowChain> chain_;
     std::unique_ptr<ChainHeadFile> headFile_;
-    ChainLink committedHead_;            // the chain's head as of the last commit
-    std::int64_t verifiedVersion_ = -2;  // the data version the chain was last checked at
+    ChainLink committedHead_;               // the chain's head as of the last commit
+    std::int64_t verifiedVersion_ = -2;     // the data version the chain was last checked at
+    std::optional<ChainMark> checkedMark_;  // where the last check of the chain ended
+    ChainKey checkedKey_{};
     std::string chainFault_;
     // The head file as read just before this store's own read transaction began.
     std::optional<std::optional<ChainHead>> headBeforeRead_;

@@ -161,7 +161,7 @@ CallResult Device::portStatus() {
         return portFailure(command.status());
     }
     if (store_ && !store_->reloadIfChanged(state_)) {
-        memoryFailed_ = true;
+        refuseMemory();
     }
     if (state_.printer.linkBroken) {
         return portFailure(CommunicationStatus::LibraryError);
@@ -169,9 +169,18 @@ CallResult Device::portStatus() {
     return finish(CallResult::success(), CommunicationStatus::Open);
 }
 
+// The memory read again failed; a chain that no longer holds leaves the store as it found it.
+void Device::refuseMemory() {
+    memoryFailed_ = true;
+    if (!store_->chainFault().empty()) {
+        storeError_ = store_->chainFault();
+        store_->keepLogOnClose();
+    }
+}
+
 std::optional<DeviceStatus> Device::status() {
     if (store_ && !store_->reloadIfChanged(state_)) {
-        memoryFailed_ = true;
+        refuseMemory();
     }
     if (state_.printer.linkBroken) {
         return std::nullopt;
@@ -223,6 +232,7 @@ CallResult Device::change(Needs needs, const Mutation& mutation) {
         // A chain that no longer holds is a store refused: nothing more is written to it.
         if (!store_->chainFault().empty()) {
             storeError_ = store_->chainFault();
+            store_->keepLogOnClose();  // refused untouched: closing it folds nothing into the file
             return finish(CallResult::failure(ExecutionCode::StartupError),
                           CommunicationStatus::LibraryError);
         }

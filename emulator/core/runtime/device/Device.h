@@ -70,6 +70,7 @@ class Device {
     CallResult finish(CallResult result, CommunicationStatus communication);
     void shareOutcome(const CallResult& result);
     CallResult portFailure(CommunicationStatus communication);
+    void refuseMemory();
     bool ensureStore();
     std::optional<CallResult> precheck(Needs needs);
     // What a command's checks at its commit need of the state it started from.

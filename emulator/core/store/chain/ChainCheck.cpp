@@ -130,8 +130,16 @@ std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last) {
 
 // The rows from `start` on, merged from every table in the order issued, each chained to the one
 // before it; `wanted` is a place whose value is also asked for.
+// The row at the place a mark names, looked at again: it must carry the value it was checked at
+// and still hash to it from the row before.
+struct MarkRow {
+    ChainLink before;
+    bool held = false;
+};
+
+// `mark`, when given, is the row at `since`'s place, checked as it is passed.
 std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, ChainReport& report,
-                      std::int64_t wanted, std::optional<ChainLink>& atWanted) {
+                      std::int64_t wanted, std::optional<ChainLink>& atWanted, MarkRow* mark = nullptr) {
     std::vector<Cursor> cursors(chainedTables().size());
     for (std::size_t i = 0; i < cursors.size(); ++i) {
         const ChainedTable& table = chainedTables()[i];
@@ -183,7 +191,13 @@ std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, C
         }
         next->lastSeq = next->link.seq;
         if (since != nullptr && next->link.seq <= since->link.seq) {
-            next->step();  // sealed already
+            if (mark != nullptr && next->link.seq == since->link.seq) {
+                // Its hash is checked again when the row before it is known (a check that passed it).
+                const bool rehash = mark->before.seq + 1 == next->link.seq;
+                mark->held = next->link == since->link &&
+                             (!rehash || hasher.next(mark->before, next->bytes()) == next->link);
+            }
+            next->step();  // checked already
             continue;
         }
         if (next->link.seq != previous.seq + 1) {
@@ -193,6 +207,7 @@ std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, C
         if (hasher.next(previous, next->bytes()) != next->link) {
             return rowFault(*next, next->link.seq, "não confere");
         }
+        report.beforeHead = previous;
         previous = next->link;
         if (previous.seq == wanted) {
             atWanted = previous;
@@ -255,6 +270,46 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
     if (report.fault.empty()) {
         report.fault = checkRecorded(db, recorded, report, atWanted);
     }
+    return report;
+}
+
+ChainMark chainMarkAt(sqlite3* db, const ChainReport& report) {
+    const auto newest = [db](const char* sql) {
+        SqliteStatement query(db, sql);
+        return query.step() == SQLITE_ROW ? query.integer(0) : 0;
+    };
+    return {report.head,
+            report.beforeHead,
+            newest("SELECT ifnull(max(id), 0) FROM documents"),
+            newest("SELECT ifnull(max(id), 0) FROM journal"),
+            newest("SELECT ifnull(max(crz), 0) FROM fiscal_memory"),
+            newest("SELECT ifnull(max(id), 0) FROM day_seals")};
+}
+
+ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& mark,
+                            const std::optional<ChainHead>& recorded) {
+    ChainReport report;
+    ChainHasher hasher(key);
+    SealEnds last;
+    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
+        return report;
+    }
+    const SealEnds since{mark.head, mark.sealId, mark.crz, mark.documentId, mark.journalId};
+    const std::int64_t wanted = recorded ? recorded->link.seq : -1;
+    std::optional<ChainLink> atWanted;
+    MarkRow row{mark.before, mark.head.seq == 0};
+    report.head = mark.head;
+    report.beforeHead = mark.before;
+    report.fault = checkRows(db, hasher, &since, report, wanted, atWanted, &row);
+    const bool held = row.held;
+    // A table whose newest row is older than at the mark lost rows: the whole check tells which.
+    const ChainMark now = chainMarkAt(db, report);
+    const bool shrank = now.documentId < mark.documentId || now.journalId < mark.journalId ||
+                        now.crz < mark.crz || now.sealId < mark.sealId || last.id < mark.sealId;
+    if (!report.fault.empty() || !held || shrank || (recorded && !atWanted)) {
+        return checkChain(db, key, ChainSpan::SinceLastSeal, recorded);
+    }
+    report.fault = checkRecorded(db, recorded, report, atWanted);
     return report;
 }
 

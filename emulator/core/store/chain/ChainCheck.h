@@ -20,14 +20,35 @@ namespace zavro::emu {
 struct ChainReport {
     std::string fault;      // empty when the chain holds; else, in Portuguese, the first row that fails
     ChainLink head;         // the newest row's place and value
+    ChainLink beforeHead;   // the row's before it, when the check passed it
     std::int64_t rows = 0;  // rows checked
 };
 
 enum class ChainSpan { SinceLastSeal, Whole };
 
+// The place a check reached and where each table's rows then ended: what another connection
+// writes after it is checked from there on.
+struct ChainMark {
+    ChainLink head;
+    ChainLink before;  // the row before the head, from which the head's row is hashed
+    std::int64_t documentId = 0;
+    std::int64_t journalId = 0;
+    std::int64_t crz = 0;
+    std::int64_t sealId = 0;
+};
+
+// Inside the read transaction of the check that reached `head`.
+ChainMark chainMarkAt(sqlite3* db, const ChainReport& report);
+
 // Inside a read transaction. `recorded` is the head file's content (nullopt when there is none).
 ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
                        const std::optional<ChainHead>& recorded);
+
+// The seals, then only the rows after `mark`, which must still hold the value it was checked at.
+// When that cannot tell (the mark's row is gone or changed, a row after it does not follow, the
+// head file names an earlier place), the rows since the last seal are checked as at an open.
+ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& mark,
+                            const std::optional<ChainHead>& recorded);
 
 // True when any table of what was issued holds a row (a store that must have its key).
 bool hasIssuedRows(sqlite3* db);

@@ -10,13 +10,25 @@ namespace zavro::emu {
 namespace {
 
 void appendInteger(std::string& bytes, std::uint64_t value) {
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    char big[8];
+    for (int i = 7; i >= 0; --i, value >>= 8) {
+        big[i] = static_cast<char>(value & 0xFF);
     }
+    bytes.append(big, sizeof big);
 }
 
-void appendSized(std::string& bytes, const void* data, int size) {
-    appendInteger(bytes, static_cast<std::uint64_t>(size));
+// A tag and an 8-byte big-endian integer, appended at once.
+void appendTagged(std::string& bytes, char tag, std::uint64_t value) {
+    char tagged[9];
+    tagged[0] = tag;
+    for (int i = 8; i >= 1; --i, value >>= 8) {
+        tagged[i] = static_cast<char>(value & 0xFF);
+    }
+    bytes.append(tagged, sizeof tagged);
+}
+
+void appendSized(std::string& bytes, char tag, const void* data, int size) {
+    appendTagged(bytes, tag, static_cast<std::uint64_t>(size));
     if (size > 0) {
         bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     }
@@ -58,25 +70,25 @@ std::string hexOf(const ChainMac& mac) {
 void appendChainValue(std::string& bytes, sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
-            bytes.push_back('i');
-            appendInteger(bytes, static_cast<std::uint64_t>(sqlite3_value_int64(value)));
+            appendTagged(bytes, 'i', static_cast<std::uint64_t>(sqlite3_value_int64(value)));
             break;
         case SQLITE_FLOAT: {
-            bytes.push_back('f');
             const double real = sqlite3_value_double(value);
             std::uint64_t bits = 0;
             std::memcpy(&bits, &real, sizeof bits);
-            appendInteger(bytes, bits);
+            appendTagged(bytes, 'f', bits);
             break;
         }
-        case SQLITE_TEXT:
-            bytes.push_back('t');
-            appendSized(bytes, sqlite3_value_text(value), sqlite3_value_bytes(value));
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_value_text(value);
+            appendSized(bytes, 't', text, sqlite3_value_bytes(value));
             break;
-        case SQLITE_BLOB:
-            bytes.push_back('b');
-            appendSized(bytes, sqlite3_value_blob(value), sqlite3_value_bytes(value));
+        }
+        case SQLITE_BLOB: {
+            const void* blob = sqlite3_value_blob(value);
+            appendSized(bytes, 'b', blob, sqlite3_value_bytes(value));
             break;
+        }
         default:
             bytes.push_back('n');
             break;
@@ -84,8 +96,7 @@ void appendChainValue(std::string& bytes, sqlite3_value* value) {
 }
 
 void appendChainText(std::string& bytes, std::string_view text) {
-    bytes.push_back('t');
-    appendSized(bytes, text.data(), static_cast<int>(text.size()));
+    appendSized(bytes, 't', text.data(), static_cast<int>(text.size()));
 }
 
 ChainHasher::ChainHasher(const ChainKey& key)
@@ -104,18 +115,18 @@ ChainHasher::~ChainHasher() {
     EVP_MAC_free(mac_);
 }
 
-// Each row's hash starts again from the key set once (a null key keeps it).
+// Each row's hash starts again from the key set once (a null key keeps it). The previous value,
+// the place and the row go in one update: each update has a fixed cost in the library's layers.
 ChainLink ChainHasher::next(const ChainLink& previous, std::string_view row) {
     ChainLink next{previous.seq + 1, {}};
-    std::string place;
-    appendInteger(place, static_cast<std::uint64_t>(next.seq));
+    message_.assign(reinterpret_cast<const char*>(previous.mac.data()), previous.mac.size());
+    appendInteger(message_, static_cast<std::uint64_t>(next.seq));
+    message_.append(row);
     std::size_t size = 0;
-    const bool made =
-        context_ != nullptr && EVP_MAC_init(context_, nullptr, 0, nullptr) == 1 &&
-        EVP_MAC_update(context_, previous.mac.data(), previous.mac.size()) == 1 &&
-        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(place.data()), place.size()) == 1 &&
-        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(row.data()), row.size()) == 1 &&
-        EVP_MAC_final(context_, next.mac.data(), &size, next.mac.size()) == 1;
+    const bool made = context_ != nullptr && EVP_MAC_init(context_, nullptr, 0, nullptr) == 1 &&
+                      EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(message_.data()),
+                                     message_.size()) == 1 &&
+                      EVP_MAC_final(context_, next.mac.data(), &size, next.mac.size()) == 1;
     if (!made) {
         next.mac.fill(0);  // no row then matches: the store is refused rather than trusted
     }
@@ -129,13 +140,19 @@ bool RowChain::attach(sqlite3* db) {
 
 void RowChain::next(sqlite3_context* context, int count, sqlite3_value** values) {
     auto* chain = static_cast<RowChain*>(sqlite3_user_data(context));
-    std::string row;
+    std::string& row = chain->row_;
+    row.clear();
     for (int i = 0; i < count; ++i) {
         appendChainValue(row, values[i]);
     }
     chain->head_ = chain->hasher_->next(chain->head_, row);
-    const std::string blob = chainBlob(chain->head_);
-    sqlite3_result_blob(context, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+    unsigned char blob[kChainBlobSize];
+    std::uint64_t seq = static_cast<std::uint64_t>(chain->head_.seq);
+    for (int i = 7; i >= 0; --i, seq >>= 8) {
+        blob[i] = static_cast<unsigned char>(seq & 0xFF);
+    }
+    std::memcpy(blob + 8, chain->head_.mac.data(), chain->head_.mac.size());
+    sqlite3_result_blob(context, blob, kChainBlobSize, SQLITE_TRANSIENT);
 }
 
 }  // namespace zavro::emu

@@ -50,6 +50,7 @@ class ChainHasher {
   private:
     EVP_MAC* mac_ = nullptr;
     EVP_MAC_CTX* context_ = nullptr;
+    std::string message_;  // kept so a row's hash allocates nothing once it has grown
 };
 
 // The head of the chain as this connection's writes move it. `zavro_chain('table', v1, …, vn)`
@@ -76,6 +77,7 @@ class RowChain {
     ChainKey key_;
     std::unique_ptr<ChainHasher> hasher_;
     ChainLink head_;
+    std::string row_;  // the row's bytes, kept for the next row
 };
 
 }  // namespace zavro::emu

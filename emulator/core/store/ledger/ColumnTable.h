@@ -18,7 +18,7 @@ template <class Name, std::size_t Count>
 struct ColumnTable {
     std::string_view table;
     std::array<Column, Count> columns;
-    std::string_view tail;  // after the columns: table constraints, then ") WITHOUT ROWID" or ")"
+    std::string_view tail;           // after the columns: table constraints, then ") WITHOUT ROWID" or ")"
     std::string_view readFrom = {};  // the view its rows are read through, when not the table itself
 
     // The bind position and the result index of a column in the insert and the select.
@@ -73,11 +73,17 @@ struct ColumnTable {
 
     // A table whose last column is `chain`: every column bound but that one, which the chain gives
     // (store/chain/RowChain.h) over the table's name and the row's values. `rest` follows the
-    // values (a WHERE that lets the row in only when it is new).
+    // values (a WHERE that lets the row in only when it is new). Without one the insert takes a
+    // single row of VALUES: an INSERT … SELECT into a table with triggers goes through a temporary
+    // table, which costs a sale more than the row itself.
     std::string chainedInsertSql(std::string_view rest = {}) const {
         const std::string values = valueList(Count - 1);
-        return "INSERT INTO " + std::string(table) + "(" + columnList() + ") SELECT " + values +
-               ", zavro_chain('" + std::string(table) + "', " + values + ") " + std::string(rest);
+        const std::string chain = "zavro_chain('" + std::string(table) + "', " + values + ")";
+        const std::string into = "INSERT INTO " + std::string(table) + "(" + columnList() + ") ";
+        if (rest.empty()) {
+            return into + "VALUES(" + values + ", " + chain + ")";
+        }
+        return into + "SELECT " + values + ", " + chain + " " + std::string(rest);
     }
 };
 

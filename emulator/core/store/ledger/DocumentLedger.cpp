@@ -138,7 +138,9 @@ DocumentLedger::DocumentLedger(sqlite3* db)
                      ledger::kDocumentCloses.chainedInsertSql(
                          "WHERE NOT EXISTS (SELECT 1 FROM documents_now WHERE id = ?1 AND closed_at > 0)")),
       writeHeader_(db, headerRevisionSql()),
-      putItem_(db, newLineSql(kItems)),
+      hasItem_(db, "SELECT 1 FROM document_items WHERE document_id = ?1 AND position = ?2"),
+      // Whether an item is new is asked first, so that a new one goes in as one row of VALUES.
+      putItem_(db, kItems.chainedInsertSql()),
       reviseItem_(db, itemRevisionSql()),
       putPayment_(db, newLineSql(kPayments)),
       putMessage_(db, newLineSql(kMessages)) {}
@@ -210,29 +212,37 @@ bool DocumentLedger::writeHeader(const Receipt& r) {
 // stands at changed.
 bool DocumentLedger::writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item) {
     constexpr auto at = [](ItemColumn column) { return ledger::TableOf<ItemColumn>::bindAt(column); };
-    if (!putItem_.bind(at(ItemColumn::DocumentId), id)
-             .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
-             .bind(at(ItemColumn::Number), item.number)
-             .bindLasting(at(ItemColumn::Code), item.code)
-             .bindLasting(at(ItemColumn::Description), item.description)
-             .bindLasting(at(ItemColumn::Unit), item.unit)
-             .bindLasting(at(ItemColumn::Tax), item.taxId)
-             .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
-             .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
-             .bind(at(ItemColumn::GrossCents), item.grossCents)
-             .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
-             .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
-             .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
-             .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
-             .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
-             .bind(at(ItemColumn::Truncated), item.truncated)
-             .bind(at(ItemColumn::QuantityDecimals), static_cast<std::int64_t>(item.quantityDecimals))
-             .run()) {
+    hasItem_.bind(1, id).bind(2, static_cast<std::int64_t>(position));
+    const int found = hasItem_.step();
+    hasItem_.reset();
+    if (found == SQLITE_ROW) {
+        return reviseItem(id, position, item);
+    }
+    if (found != SQLITE_DONE) {
         return false;
     }
-    if (sqlite3_changes(db_) != 0) {
-        return true;
-    }
+    return putItem_.bind(at(ItemColumn::DocumentId), id)
+        .bind(at(ItemColumn::Position), static_cast<std::int64_t>(position))
+        .bind(at(ItemColumn::Number), item.number)
+        .bindLasting(at(ItemColumn::Code), item.code)
+        .bindLasting(at(ItemColumn::Description), item.description)
+        .bindLasting(at(ItemColumn::Unit), item.unit)
+        .bindLasting(at(ItemColumn::Tax), item.taxId)
+        .bind(at(ItemColumn::QuantityMilli), item.quantityMilli)
+        .bind(at(ItemColumn::PriceMilli), item.unitPriceMilli)
+        .bind(at(ItemColumn::GrossCents), item.grossCents)
+        .bind(at(ItemColumn::CancelledQuantityMilli), item.cancelledQuantityMilli)
+        .bind(at(ItemColumn::CancelledCents), item.cancelledCents)
+        .bind(at(ItemColumn::AdjustmentDiscount), item.adjustment.discount)
+        .bind(at(ItemColumn::AdjustmentCents), item.adjustment.cents)
+        .bind(at(ItemColumn::AdjustmentPercent), item.adjustment.percentHundredths)
+        .bind(at(ItemColumn::Truncated), item.truncated)
+        .bind(at(ItemColumn::QuantityDecimals), static_cast<std::int64_t>(item.quantityDecimals))
+        .run();
+}
+
+// An item already written: what changed on it is a revision of its own.
+bool DocumentLedger::reviseItem(std::int64_t id, std::size_t position, const ReceiptItem& item) {
     constexpr auto revised = [](ItemRevisionColumn c) {
         return ledger::TableOf<ItemRevisionColumn>::bindAt(c);
     };

@@ -43,6 +43,7 @@ class DocumentLedger {
     // A receipt's own columns (phase, consumer, subtotal adjustment) and its lines, by position.
     bool writeHeader(const Receipt& receipt);
     bool writeItem(std::int64_t id, std::size_t position, const ReceiptItem& item);
+    bool reviseItem(std::int64_t id, std::size_t position, const ReceiptItem& item);
     bool writePayment(std::int64_t id, std::size_t position, const Payment& payment);
     bool writeMessage(std::int64_t id, std::size_t position, const std::string& line);
 
@@ -60,6 +61,7 @@ class DocumentLedger {
     SqliteStatement insertDocument_;
     SqliteStatement closeDocument_;
     SqliteStatement writeHeader_;
+    SqliteStatement hasItem_;
     SqliteStatement putItem_;
     SqliteStatement reviseItem_;
     SqliteStatement putPayment_;
