@@ -10,7 +10,7 @@ build="${2:-$root/build-fuzz}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZAVRO_FUZZ=ON -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF >/dev/null
+  -DZAVRO_FUZZ=ON -DZAVRO_WERROR=ON -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_refresh fuzz_emulator -j"${ZAVRO_JOBS:-2}"
 
 run() {
