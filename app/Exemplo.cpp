@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <iostream>
 
-#include "CommandLine.h"
-#include "QtTranslations.h"
-#include "Startup.h"
+#include "app/CommandLine.h"
+#include "app/Startup.h"
+#include "vocabulary/language/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
     const std::span<char* const> arguments{argv, static_cast<std::size_t>(argc)};

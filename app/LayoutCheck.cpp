@@ -1,9 +1,9 @@
-#include "LayoutCheck.h"
+#include "app/LayoutCheck.h"
 
 #include <QFontInfo>
 #include <QWidget>
 
-#include "ClippedLabels.h"
+#include "toolkit/ClippedLabels.h"
 
 int reportClippedLabels(const QWidget& window, std::ostream& out, std::ostream& errors) {
     const QFontInfo font(window.font());

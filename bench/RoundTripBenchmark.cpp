@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "Dialogs.h"
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
 #include "SampleSale.h"
-#include "TForm1.h"
 #include "Yardsticks.h"
+#include "commands/TForm1.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 

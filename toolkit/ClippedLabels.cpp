@@ -1,4 +1,4 @@
-#include "ClippedLabels.h"
+#include "toolkit/ClippedLabels.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
 #include <QLayout>
 
