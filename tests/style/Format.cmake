@@ -1,7 +1,8 @@
 # Checks or mends the format of every tracked C++ file (*.cpp, *.h) against the repository's
 # .clang-format. Run with -DSOURCE=<source dir> -DCLANG_FORMAT=<program> -DGIT=<program>
 # -DMODE=check (fails, naming each file that departs) or -DMODE=fix (rewrites them in place).
-# Outside a git checkout the files are the source tree's, build and dist folders left out.
+# Outside a git checkout (or where git cannot read it) the files are the source tree's, build and
+# dist folders left out.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT CLANG_FORMAT OR NOT EXISTS "${CLANG_FORMAT}")
@@ -12,14 +13,14 @@ if(NOT MODE MATCHES "^(check|fix)$")
 endif()
 
 set(files)
+set(status 1)
 if(GIT AND EXISTS "${SOURCE}/.git")
   execute_process(COMMAND "${GIT}" -C "${SOURCE}" ls-files -- "*.cpp" "*.h"
                   OUTPUT_VARIABLE listed RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git ls-files failed in ${SOURCE}")
-  endif()
   string(REPLACE "\n" ";" files "${listed}")
-else()
+endif()
+if(NOT status EQUAL 0)  # not a checkout, or one git refuses to read
+  set(files)
   file(GLOB_RECURSE found RELATIVE "${SOURCE}" "${SOURCE}/*.cpp" "${SOURCE}/*.h")
   foreach(file ${found})
     if(NOT file MATCHES "^(build[^/]*|dist|\\.[^/]*)/")
