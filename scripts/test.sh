@@ -12,8 +12,10 @@ source "$root/scripts/release-options.sh"
 "$root/scripts/setup.sh" "${packager_tools[@]}"
 cd "$root"  # dpkg-buildflags maps this folder out of the debug paths
 set_release_options
-# The benchmarks are not run here, so not built either.
-"$root/scripts/build.sh" "$root/build" "${release_options[@]}" -DZAVRO_WERROR=ON -DZAVRO_BENCH=OFF
+# Each tree is built whole, in unity batches (fewer, larger translation units; the test suites always
+# are). The benchmarks are not run here, so not built either.
+"$root/scripts/build.sh" "$root/build" "${release_options[@]}" -DZAVRO_WERROR=ON -DZAVRO_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE package
 
@@ -22,7 +24,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE package
 # frame's file and line, for much less to compile and link than full debug information.
 sanitizer_flags="-O1 -g1 -DNDEBUG"
 "$root/scripts/build.sh" "$root/build-asan" -DZAVRO_SANITIZE=ON -DZAVRO_BENCH=OFF -DZAVRO_WERROR=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="$sanitizer_flags" \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="$sanitizer_flags" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags"
 cd "$root/build-asan"
 ASAN_OPTIONS="detect_leaks=1" \
