@@ -5,10 +5,10 @@
 #include <QIcon>
 #include <iostream>
 
-#include "CommandLine.h"
-#include "ProportionalFont.h"
-#include "QtTranslations.h"
-#include "Startup.h"
+#include "app/CommandLine.h"
+#include "app/Startup.h"
+#include "vocabulary/language/QtTranslations.h"
+#include "vocabulary/look/ProportionalFont.h"
 
 int main(int argc, char* argv[]) {
     const std::span<char* const> arguments{argv, static_cast<std::size_t>(argc)};

@@ -1,12 +1,12 @@
-#include "LayoutCheck.h"
+#include "app/LayoutCheck.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 
-#include "Dialogs.h"
-#include "LayoutReport.h"
-#include "TForm1.h"
+#include "commands/TForm1.h"
+#include "toolkit/Dialogs.h"
+#include "vocabulary/look/LayoutReport.h"
 
 namespace {
 

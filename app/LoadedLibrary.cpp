@@ -1,4 +1,4 @@
-#include "LoadedLibrary.h"
+#include "app/LoadedLibrary.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 enum class MenuGroup {
     None,

@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <iostream>
 
-#include "Dialogs.h"
-#include "LayoutCheck.h"
-#include "LoadedLibrary.h"
-#include "TForm1.h"
+#include "app/LayoutCheck.h"
+#include "app/LoadedLibrary.h"
+#include "commands/TForm1.h"
+#include "toolkit/Dialogs.h"
 
 int runExemplo(StartMode mode) {
     const LoadedLibrary library = LoadedLibrary::inspect();

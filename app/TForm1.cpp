@@ -1,13 +1,13 @@
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 #include <QHash>
 
-#include "AtualizaRetorno.h"
-#include "MenuItem.h"
-#include "MenuTable.h"
-#include "PendingRows.h"
-#include "ProgramWindow.h"
-#include "UnitDeclaracoesZavro.h"
+#include "app/MenuTable.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/AtualizaRetorno.h"
+#include "status/PendingRows.h"
+#include "toolkit/MenuItem.h"
+#include "vocabulary/look/ProgramWindow.h"
 
 TForm1* Form1 = nullptr;
 

@@ -4,9 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "AtualizaRetorno.h"
 #include "FixedStatusQuery.h"
-#include "Retorno.h"
+#include "status/AtualizaRetorno.h"
+#include "status/Retorno.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "BenchFolder.h"
-#include "Dialogs.h"
 #include "LatencySamples.h"
 #include "PrinterUnderTest.h"
 #include "ReferenceSale.h"
 #include "SampleSale.h"
-#include "TForm1.h"
 #include "Yardsticks.h"
+#include "commands/TForm1.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 

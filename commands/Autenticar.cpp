@@ -1,7 +1,7 @@
 // Menu group "ZAVRO_Autenticar": printing and reprinting an authentication.
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVROAutenticarImprimir1Click() {
     Retorno = ZAVRO_Autenticar_Imprimir(u"Texto");

@@ -1,8 +1,8 @@
 // Menu group "ZAVRO_Cheque": the cheque station's setup, printing, endorsement and MICR reading.
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVROChequeConfigurarMoeda1Click() {
     Retorno = ZAVRO_Cheque_Configurar_Moeda(u"real", u"reais");

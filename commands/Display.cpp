@@ -1,7 +1,7 @@
 // Menu group "ZAVRO_Display": the customer display's text, cursor and setup.
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVRODisplayEnviarTexto1Click() {
     Retorno = ZAVRO_Display_Enviar_Texto(u"Linha de texto");

@@ -1,8 +1,8 @@
 // Menu group "ZAVRO_Fiscal": the fiscal receipt, from opening to closing.
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVROFiscalAbrirCupom1Click() {
     Retorno = ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1);

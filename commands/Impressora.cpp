@@ -1,7 +1,7 @@
 // Menu group "ZAVRO_Impressora": cash drawer, paper feed and paper cut.
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVROImpressoraAbrirGaveta1Click() {
     Retorno = ZAVRO_Impressora_Abrir_Gaveta();

@@ -1,8 +1,8 @@
 // Menu group "ZAVRO_NaoFiscal": non-fiscal receipts, vouchers, management reports and free text.
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVRONaoFiscalAbrirComprovante1Click() {
     Retorno = ZAVRO_NaoFiscal_Abrir_Comprovante(u"", u"", u"", u"", 1);

@@ -1,9 +1,9 @@
 // Menu group "ZAVRO_Obter", submenu "Parte 1": queries that show what the library wrote into a buffer.
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "StatusText.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
+#include "status/StatusText.h"
 
 void TForm1::ZAVROObterDadosUsuario1Click() {
     OutputBuffer dados(50);

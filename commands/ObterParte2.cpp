@@ -1,10 +1,10 @@
 // Menu group "ZAVRO_Obter", submenu "Parte 2": more queries, two yes/no settings and the file extractions.
 #include <cstdint>
 
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 namespace {
 

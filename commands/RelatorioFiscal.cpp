@@ -1,10 +1,10 @@
 // Menu group "ZAVRO_RelatorioFiscal": X reading, Z reductions, fiscal-memory reading and opening the day.
 #include <cstdint>
 
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVRORelatorioFiscalLeituraX1Click() {
     Retorno = ZAVRO_RelatorioFiscal_LeituraX();

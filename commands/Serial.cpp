@@ -1,8 +1,8 @@
 // Menu group "ZAVRO_Serial": opening, closing and querying the printer's port.
-#include "OutputBuffer.h"
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/OutputBuffer.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 void TForm1::ZAVROSerialAbrirPorta1Click() {
     Retorno = ZAVRO_Serial_Abrir_Porta(38400, 3);

@@ -2,9 +2,9 @@
 // Each keeps the library's result in Retorno, so a failed call shows as "ERRO" on the panel.
 #include <cstdint>
 
-#include "Retorno.h"
-#include "TForm1.h"
-#include "UnitDeclaracoesZavro.h"
+#include "commands/TForm1.h"
+#include "printerlib/UnitDeclaracoesZavro.h"
+#include "status/Retorno.h"
 
 // The handle is taken at the click: the native window may have been recreated since start-up.
 void TForm1::ZAVROSysInformarHandleJanela1Click() {

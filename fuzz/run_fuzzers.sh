@@ -8,9 +8,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
 build="${2:-$root/build-fuzz}"
 
+# Line tables are all a crash report needs to name each frame's file and line; the tree is built
+# whole, in unity batches.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZAVRO_FUZZ=ON -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF >/dev/null
+  -DZAVRO_FUZZ=ON -DZAVRO_WERROR=ON -DBUILD_TESTING=OFF -DZAVRO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" --target fuzz_refresh fuzz_emulator -j"${ZAVRO_JOBS:-2}"
 
 run() {

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libssl-dev tzdata
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git ccache
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth time openbox
   desktop-file-utils appstream

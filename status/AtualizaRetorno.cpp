@@ -1,13 +1,13 @@
-#include "AtualizaRetorno.h"
+#include "status/AtualizaRetorno.h"
 
-#include "CommunicationStatusTable.h"
-#include "ExecutionStatusTable.h"
-#include "FiscalStatusDecoder.h"
-#include "ParameterStatusTable.h"
-#include "PrinterStatusDecoder.h"
-#include "Retorno.h"
-#include "StatusText.h"
-#include "StrToInt.h"
+#include "status/CommunicationStatusTable.h"
+#include "status/FiscalStatusDecoder.h"
+#include "status/ParameterStatusTable.h"
+#include "status/PrinterStatusDecoder.h"
+#include "status/Retorno.h"
+#include "status/StatusText.h"
+#include "status/StrToInt.h"
+#include "vocabulary/ExecutionStatusTable.h"
 
 namespace status {
 namespace {

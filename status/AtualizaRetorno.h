@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <cstdint>
 
-#include "ResultRows.h"
+#include "status/ResultRows.h"
 
 namespace status {
 

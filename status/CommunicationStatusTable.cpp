@@ -1,4 +1,4 @@
-#include "CommunicationStatusTable.h"
+#include "status/CommunicationStatusTable.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ struct Entry {
 
 constexpr std::array kTexts = std::to_array<Entry>({
 #define ZAVRO_COMMUNICATION_STATUS(value, name, text) {value, text},
-#include "CommunicationStatuses.def"
+#include "vocabulary/CommunicationStatuses.def"
 });
 
 }  // namespace

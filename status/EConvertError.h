@@ -1,7 +1,7 @@
 // Raised when a status field is not a number; it ends the command that refreshed the panel.
 #pragma once
 
-#include "Exception.h"
+#include "text/Exception.h"
 
 class EConvertError : public Exception {
   public:

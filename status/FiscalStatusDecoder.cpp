@@ -1,9 +1,9 @@
 // Decodes the fiscal-status word, highest weight first, into the texts of its row.
-#include "FiscalStatusDecoder.h"
+#include "status/FiscalStatusDecoder.h"
 
 #include <array>
 
-#include "StatusCascade.h"
+#include "status/StatusCascade.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ constexpr std::array kModeRows = std::to_array<FieldRow>({
 #define ZAVRO_FISCAL_MODE(value, name, text) {value, text},
 #define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear)
 #define ZAVRO_FISCAL_MEMORY(value, name, text)
-#include "FiscalWord.def"
+#include "vocabulary/FiscalWord.def"
 });
 
 constexpr std::array kMemoryRows = std::to_array<FieldRow>({
 #define ZAVRO_FISCAL_MODE(value, name, text)
 #define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear)
 #define ZAVRO_FISCAL_MEMORY(value, name, text) {value, text},
-#include "FiscalWord.def"
+#include "vocabulary/FiscalWord.def"
 });
 static_assert(inValueOrder(kModeRows) && inValueOrder(kMemoryRows), "a field's rows must be listed by value");
 
@@ -39,7 +39,7 @@ static_assert(inValueOrder(kModeRows) && inValueOrder(kMemoryRows), "a field's r
 #define ZAVRO_FISCAL_SWITCH(bit, name, whenSet, whenClear) \
     constexpr EitherStep k##name{bit, whenSet, whenClear};
 #define ZAVRO_FISCAL_MEMORY(value, name, text)
-#include "FiscalWord.def"
+#include "vocabulary/FiscalWord.def"
 
 constexpr TwoBitField kMode{kFiscalModeField, fieldTexts(kModeRows)};
 constexpr TwoBitField kMemory{kFiscalMemoryField, fieldTexts(kMemoryRows)};
@@ -47,7 +47,7 @@ constexpr TwoBitField kMemory{kFiscalMemoryField, fieldTexts(kMemoryRows)};
 // Whatever remains after the steps above is the document, compared as a whole.
 constexpr std::array kDocumentTexts = std::to_array<DocumentText>({
 #define ZAVRO_OPEN_DOCUMENT(value, name, text, caption, words) {value, text},
-#include "OpenDocuments.def"
+#include "vocabulary/OpenDocuments.def"
 });
 
 QStringView eitherText(unsigned& rest, const EitherStep& step) {

@@ -1,4 +1,4 @@
-#include "ParameterStatusTable.h"
+#include "status/ParameterStatusTable.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ struct Entry {
 
 constexpr std::array kTexts = std::to_array<Entry>({
 #define ZAVRO_PARAMETER_STATUS(value, name, text) {value, text},
-#include "ParameterStatuses.def"
+#include "vocabulary/ParameterStatuses.def"
 });
 
 constexpr bool indexedByValue() {

@@ -1,4 +1,4 @@
-#include "PendingRows.h"
+#include "status/PendingRows.h"
 
 namespace {
 

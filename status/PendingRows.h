@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "ResultRows.h"
+#include "status/ResultRows.h"
 
 class PendingRows : public ResultRows {
   public:

@@ -1,11 +1,11 @@
 // Decodes the printer-status word, highest weight first, into the texts of its row.
-#include "PrinterStatusDecoder.h"
+#include "status/PrinterStatusDecoder.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "StatusCascade.h"
+#include "status/StatusCascade.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ struct FlagStep {
 constexpr std::array kFlagSteps = std::to_array<FlagStep>({
 #define ZAVRO_PRINTER_FLAG(bit, name, text) {bit, text},
 #define ZAVRO_PRINTER_STATION(value, name, text)
-#include "PrinterWord.def"
+#include "vocabulary/PrinterWord.def"
 });
 
 constexpr std::array kStationRows = std::to_array<FieldRow>({
 #define ZAVRO_PRINTER_FLAG(bit, name, text)
 #define ZAVRO_PRINTER_STATION(value, name, text) {value, text},
-#include "PrinterWord.def"
+#include "vocabulary/PrinterWord.def"
 });
 static_assert(inValueOrder(kStationRows), "the station's rows must be listed by value");
 

@@ -1,3 +1,3 @@
-#include "Retorno.h"
+#include "status/Retorno.h"
 
 std::int32_t Retorno = 0;

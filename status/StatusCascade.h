@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "StatusWordFields.h"
+#include "vocabulary/StatusWordFields.h"
 
 // One step of a cascade: a threshold that the remaining value reaches is taken off it.
 inline bool takeThreshold(unsigned& rest, std::uint16_t threshold) {

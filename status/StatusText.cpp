@@ -1,6 +1,6 @@
-#include "StatusText.h"
+#include "status/StatusText.h"
 
-#include "Windows1252.h"
+#include "text/Windows1252.h"
 
 QString EstadoImpressoraTexto::text() const {
     return fromWindows1252(bytes_.data(), kLength);

@@ -1,8 +1,8 @@
-#include "StrToInt.h"
+#include "status/StrToInt.h"
 
 #include <limits>
 
-#include "EConvertError.h"
+#include "status/EConvertError.h"
 
 namespace {
 

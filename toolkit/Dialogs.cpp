@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "PairText.h"
+#include "toolkit/PairText.h"
 
 namespace {
 

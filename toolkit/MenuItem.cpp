@@ -1,9 +1,9 @@
-#include "MenuItem.h"
+#include "toolkit/MenuItem.h"
 
 #include <QMenuBar>
 
-#include "Dialogs.h"
-#include "Exception.h"
+#include "text/Exception.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 

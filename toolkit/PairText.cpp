@@ -1,4 +1,4 @@
-#include "PairText.h"
+#include "toolkit/PairText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "TEdit.h"
+#include "toolkit/TEdit.h"
 
 #include <QPainter>
 

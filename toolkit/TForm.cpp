@@ -1,8 +1,8 @@
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
 #include <QLayout>
 
-#include "FramePlacement.h"
+#include "vocabulary/look/FramePlacement.h"
 
 QFont formFont() {
     QFont font;

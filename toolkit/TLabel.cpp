@@ -1,4 +1,4 @@
-#include "TLabel.h"
+#include "toolkit/TLabel.h"
 
 #include <QFontInfo>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "TPanel.h"
+#include "toolkit/TPanel.h"
 
 TPanel::TPanel(QWidget* parent, const QString& componentName, const QRect& geometry) : QFrame(parent) {
     setObjectName(componentName);

@@ -27,8 +27,9 @@ std::int32_t printCheque(const char16_t* bank, const char16_t* value, int32_t de
     cheque::ChequeRequest request;
     request.bank =
         wholeOrFail(args, 1, args.required(1, bank), kBankDigits, ExecutionCode::InvalidNumericField);
-    request.cents =
-        centsOrFail(args, args.text(2, value), decimals, 2, ExecutionCode::InvalidNumericField, 3);
+    request.cents = centsOrFail(
+        args, {.text = args.text(2, value), .field = 2, .bad = ExecutionCode::InvalidNumericField},
+        {.value = decimals, .field = 3});
     request.payee = args.text(4, payee);
     request.city = args.required(5, city);
     if (const CallResult read = cheque::readDate(args.required(6, date), 6, request.date); !read.ok()) {

@@ -9,7 +9,6 @@ namespace zavro::emu::exports {
 
 namespace {
 
-constexpr std::size_t kMaxAmountDigits = 13;
 constexpr std::size_t kMaxNameColumns = 48;
 
 }  // namespace
@@ -64,24 +63,21 @@ std::int32_t reading(const Arguments& args, const Device::Reading& reading) {
     return args.ok() ? resultCode(device().read(reading)) : refuse(args);
 }
 
-std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
-                          std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
-                          ExecutionCode badDecimals) {
-    if (decimals < 0 || decimals > 3) {
-        args.fail(CallResult::badField(decimalsField, badDecimals));
+std::int64_t scaledOrFail(Arguments& args, Scale scale, const DigitsArgument& digits,
+                          const DecimalsArgument& decimals) {
+    if (decimals.value < 0 || decimals.value > 3) {
+        args.fail(CallResult::badField(decimals.field, decimals.bad));
         return 0;
     }
-    const auto value = parseScaled(text, decimals, target, 3, maxDigits);
+    const auto value = parseScaled(digits.text, decimals.value, static_cast<int>(scale), 3, digits.maxDigits);
     if (!value) {
-        args.fail(CallResult::badField(textField, badText));
+        args.fail(CallResult::badField(digits.field, digits.bad));
     }
     return value.value_or(0);
 }
 
-std::int64_t centsOrFail(Arguments& args, const std::string& digits, int decimals, int digitsField,
-                         ExecutionCode badDigits, int decimalsField) {
-    return scaledOrFail(args, digits, decimals, 2, kMaxAmountDigits, digitsField, badDigits, decimalsField,
-                        ExecutionCode::InvalidNumericField);
+std::int64_t centsOrFail(Arguments& args, const DigitsArgument& digits, const DecimalsArgument& decimals) {
+    return scaledOrFail(args, Scale::Cents, digits, decimals);
 }
 
 int wholeOrFail(Arguments& args, int field, const std::string& digits, std::size_t maxDigits,
@@ -99,7 +95,8 @@ AdjustmentRequest adjustmentOrFail(Arguments& args, const char16_t* value, std::
     AdjustmentRequest request;
     request.discount = args.number(3, discount, 0, 1, ExecutionCode::InvalidNumericField) == 1;
     request.percentage = args.number(4, percentage, 0, 1, ExecutionCode::InvalidNumericField) == 1;
-    request.value = centsOrFail(args, text, decimals, 1, badValue, 2);
+    request.value =
+        centsOrFail(args, {.text = text, .field = 1, .bad = badValue}, {.value = decimals, .field = 2});
     return request;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Arguments.h"
@@ -46,15 +47,29 @@ std::int32_t printingNumber(const Arguments& args, const NumberAnswer& answer, c
 // A command that only reads the printer, unless an argument was refused.
 std::int32_t reading(const Arguments& args, const Device::Reading& reading);
 
-// Digits with `decimals` decimal places (0 to 3) as a number with `target` places, at most `maxDigits`
-// digits: a bad text is refused as `textField` with `badText`, bad decimals as `decimalsField` with
-// `badDecimals`.
-std::int64_t scaledOrFail(Arguments& args, const std::string& text, int decimals, int target,
-                          std::size_t maxDigits, int textField, ExecutionCode badText, int decimalsField,
-                          ExecutionCode badDecimals);
-// An amount given as digits with `decimals` decimal places (0 to 3), in cents.
-std::int64_t centsOrFail(Arguments& args, const std::string& digits, int decimals, int digitsField,
-                         ExecutionCode badDigits, int decimalsField);
+// The most digits an amount has.
+inline constexpr std::size_t kMaxAmountDigits = 13;
+// The decimal places a number given as digits is returned with.
+enum class Scale { Cents = 2, Thousandths = 3 };
+// The argument that gives a number's digits: its text, its place in the call, the code a bad text is
+// refused with, and at most how many digits it has.
+struct DigitsArgument {
+    std::string_view text;
+    int field;
+    ExecutionCode bad;
+    std::size_t maxDigits = kMaxAmountDigits;
+};
+// The argument that says how many of those digits are decimals (0 to 3), and its refusal.
+struct DecimalsArgument {
+    std::int32_t value;
+    int field;
+    ExecutionCode bad = ExecutionCode::InvalidNumericField;
+};
+// The number the two arguments give, at `scale`; a bad argument is refused and gives 0.
+std::int64_t scaledOrFail(Arguments& args, Scale scale, const DigitsArgument& digits,
+                          const DecimalsArgument& decimals);
+// An amount in cents.
+std::int64_t centsOrFail(Arguments& args, const DigitsArgument& digits, const DecimalsArgument& decimals);
 // A whole number of at most `maxDigits` digits.
 int wholeOrFail(Arguments& args, int field, const std::string& digits, std::size_t maxDigits,
                 ExecutionCode invalid);

@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::size_t kMaxCodeLength = 20;
 constexpr std::size_t kMaxUnitLength = 3;
+// The most digits of a quantity, a unit price and a payment.
+constexpr std::size_t kQuantityDigits = 7;
+constexpr std::size_t kUnitPriceDigits = 11;
+constexpr std::size_t kPaymentDigits = 15;
 
 int itemNumberOrFail(Arguments& args, const char16_t* item) {
     return wholeOrFail(args, 1, args.required(1, item), 3, ExecutionCode::InvalidItemNumber);
@@ -59,11 +63,20 @@ int32_t ZAVRO_Fiscal_Vender_Item(const char16_t* code, const char16_t* descripti
     sale.taxId = args.required(8, taxId);
     sale.truncate = args.number(9, truncate, 0, 1, ExecutionCode::InvalidNumericField) == 1;
     sale.quantityMilli =
-        scaledOrFail(args, quantityText, quantityDecimals, 3, 7, 3, ExecutionCode::InvalidQuantity, 4,
-                     ExecutionCode::InvalidQuantityDigits);
+        scaledOrFail(args, Scale::Thousandths,
+                     {.text = quantityText,
+                      .field = 3,
+                      .bad = ExecutionCode::InvalidQuantity,
+                      .maxDigits = kQuantityDigits},
+                     {.value = quantityDecimals, .field = 4, .bad = ExecutionCode::InvalidQuantityDigits});
     sale.quantityDecimals = quantityDecimals;
-    sale.unitPriceMilli = scaledOrFail(args, priceText, priceDecimals, 3, 11, 6,
-                                       ExecutionCode::InvalidUnitPrice, 7, ExecutionCode::InvalidPriceDigits);
+    sale.unitPriceMilli =
+        scaledOrFail(args, Scale::Thousandths,
+                     {.text = priceText,
+                      .field = 6,
+                      .bad = ExecutionCode::InvalidUnitPrice,
+                      .maxDigits = kUnitPriceDigits},
+                     {.value = priceDecimals, .field = 7, .bad = ExecutionCode::InvalidPriceDigits});
     return printing(args, [&](Change& change) { return receipt::sellItem(change, sale); });
 }
 
@@ -83,9 +96,10 @@ int32_t ZAVRO_Fiscal_Pagamento(const char16_t* method, const char16_t* amount, i
     }
     const std::string amountText = args.text(2, amount);
     const std::string note = joinedNote(args, 4, description, extraDescription);
-    const std::int64_t cents =
-        scaledOrFail(args, amountText, decimals, 2, 15, 2, ExecutionCode::InvalidPaidValue, 3,
-                     ExecutionCode::InvalidNumericField);
+    const std::int64_t cents = centsOrFail(
+        args,
+        {.text = amountText, .field = 2, .bad = ExecutionCode::InvalidPaidValue, .maxDigits = kPaymentDigits},
+        {.value = decimals, .field = 3});
     return printing(args, [&](Change& change) {
         return document::pay(change, kFiscalReceiptRules, methodIndex.value_or(0), cents, note);
     });
@@ -145,8 +159,12 @@ int32_t ZAVRO_Fiscal_Cancelar_Item_Parcial(const char16_t* item, const char16_t*
     const int number = itemNumberOrFail(args, item);
     const std::string quantityText = args.text(2, quantity);
     const std::int64_t milli =
-        scaledOrFail(args, quantityText, decimals, 3, 7, 2, ExecutionCode::InvalidQuantity, 3,
-                     ExecutionCode::InvalidQuantityDigits);
+        scaledOrFail(args, Scale::Thousandths,
+                     {.text = quantityText,
+                      .field = 2,
+                      .bad = ExecutionCode::InvalidQuantity,
+                      .maxDigits = kQuantityDigits},
+                     {.value = decimals, .field = 3, .bad = ExecutionCode::InvalidQuantityDigits});
     return printing(args, [&](Change& change) { return receipt::cancelPartOfItem(change, number, milli); });
 }
 

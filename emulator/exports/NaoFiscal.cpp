@@ -35,8 +35,9 @@ voucher::VoucherRequest voucherOrFail(Arguments& args, const char16_t* method, c
     voucher::VoucherRequest request;
     request.method =
         wholeOrFail(args, 1, args.required(1, method), kIndexDigits, ExecutionCode::NonFiscalPaymentNotFound);
-    request.cents =
-        centsOrFail(args, args.text(2, value), decimals, 2, ExecutionCode::InvalidNumericField, 3);
+    request.cents = centsOrFail(
+        args, {.text = args.text(2, value), .field = 2, .bad = ExecutionCode::InvalidNumericField},
+        {.value = decimals, .field = 3});
     request.instalments = wholeOrFail(args, 4, args.required(4, instalments), kIndexDigits,
                                       ExecutionCode::InvalidInstalmentCount);
     return request;
@@ -49,8 +50,9 @@ std::int32_t printText(const Arguments& args, const std::vector<std::string>& li
 std::int32_t cashDocument(const char16_t* value, std::int32_t decimals,
                           CallResult (*command)(Change&, std::int64_t)) {
     Arguments args;
-    const std::int64_t cents =
-        centsOrFail(args, args.text(1, value), decimals, 1, ExecutionCode::InvalidNumericField, 2);
+    const std::int64_t cents = centsOrFail(
+        args, {.text = args.text(1, value), .field = 1, .bad = ExecutionCode::InvalidNumericField},
+        {.value = decimals, .field = 2});
     return printing(args, [&](Change& change) { return command(change, cents); });
 }
 
@@ -70,8 +72,9 @@ int32_t ZAVRO_NaoFiscal_Vender_Item(const char16_t* totalizer, const char16_t* v
     Arguments args;
     const int index = wholeOrFail(args, 1, args.required(1, totalizer), kIndexDigits,
                                   ExecutionCode::NonFiscalNotRegistered);
-    const std::int64_t cents =
-        centsOrFail(args, args.text(2, value), decimals, 2, ExecutionCode::InvalidNumericField, 3);
+    const std::int64_t cents = centsOrFail(
+        args, {.text = args.text(2, value), .field = 2, .bad = ExecutionCode::InvalidNumericField},
+        {.value = decimals, .field = 3});
     return printing(args, [&](Change& change) { return nonfiscal::sellItem(change, index, cents); });
 }
 
@@ -106,7 +109,8 @@ int32_t ZAVRO_NaoFiscal_Pagamento(const char16_t* method, const char16_t* amount
     const int index =
         wholeOrFail(args, 1, args.required(1, method), kIndexDigits, ExecutionCode::NonFiscalPaymentNotFound);
     const std::int64_t cents =
-        centsOrFail(args, args.text(2, amount), decimals, 2, ExecutionCode::InvalidPaidValue, 3);
+        centsOrFail(args, {.text = args.text(2, amount), .field = 2, .bad = ExecutionCode::InvalidPaidValue},
+                    {.value = decimals, .field = 3});
     const std::string note = joinedNote(args, 4, description, extraDescription);
     return printing(args, [&](Change& change) {
         return document::pay(change, kNonFiscalReceiptRules, index, cents, note);
@@ -221,7 +225,8 @@ int32_t ZAVRO_NaoFiscal_Cancelar_Pagamento(const char16_t* fromMethod, const cha
     const int to =
         wholeOrFail(args, 2, args.required(2, toMethod), kIndexDigits, ExecutionCode::PaymentMethodNotFound);
     const std::int64_t cents =
-        centsOrFail(args, args.text(3, amount), decimals, 3, ExecutionCode::InvalidPaidValue, 4);
+        centsOrFail(args, {.text = args.text(3, amount), .field = 3, .bad = ExecutionCode::InvalidPaidValue},
+                    {.value = decimals, .field = 4});
     return printing(args, [&](Change& change) { return cash::movePayment(change, from, to, cents); });
 }
 

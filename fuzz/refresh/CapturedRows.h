@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "ResultRows.h"
+#include "status/ResultRows.h"
 
 class CapturedRows : public ResultRows {
   public:

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "AtualizaRetorno.h"
 #include "CapturedRows.h"
-#include "EConvertError.h"
-#include "Retorno.h"
 #include "ScriptedStatusQuery.h"
-#include "StatusText.h"
-#include "Windows1252.h"
+#include "status/AtualizaRetorno.h"
+#include "status/EConvertError.h"
+#include "status/Retorno.h"
+#include "status/StatusText.h"
+#include "text/Windows1252.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "Dialogs.h"
-#include "LoadedLibrary.h"
-#include "Startup.h"
+#include "app/LoadedLibrary.h"
+#include "app/Startup.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 

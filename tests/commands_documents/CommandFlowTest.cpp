@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RecordingFormTest.h"
-#include "Retorno.h"
+#include "status/Retorno.h"
 
 namespace {
 

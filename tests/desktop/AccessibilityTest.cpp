@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QTimer>
 
-#include "MenuTable.h"
 #include "RecordingFormTest.h"
+#include "app/MenuTable.h"
 
 namespace {
 

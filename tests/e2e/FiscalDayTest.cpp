@@ -9,7 +9,7 @@
 #include "DayResults.h"
 #include "MenuDriver.h"
 #include "Screenshot.h"
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 namespace {
 

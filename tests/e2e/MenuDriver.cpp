@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 namespace {
 

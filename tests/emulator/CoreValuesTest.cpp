@@ -1,12 +1,16 @@
-// The core's value rules: digit texts with decimals, the status text layout, the printer word.
+// The core's value rules: digit texts with decimals, the status text layout, the printer word, the
+// keys of the day's totals by rate and by totalizer.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "model/CalendarDate.h"
 #include "model/DecimalText.h"
 #include "model/PrinterCondition.h"
+#include "model/SplitTotalKey.h"
 #include "runtime/device/DeviceStatus.h"
 #include "runtime/paper/TapeLayout.h"
 
@@ -41,6 +45,49 @@ TEST(DecimalTextTest, ScalesDigitTextsToTheTargetUnit) {
 }
 
 // The one reader of "DDMMYYYY" dates, shared by the cheque and the memory ranges.
+struct SplitKeyCase {
+    const char* text;
+    std::optional<total::SplitTotalKey::Kind> kind;  // nothing: not a rate's or a totalizer's key
+    const char* rateId;
+    int totalizer;
+};
+
+TEST(SplitTotalKeyTest, ReadsRateAndTotalizerKeysAndNothingElse) {
+    using Kind = total::SplitTotalKey::Kind;
+    const SplitKeyCase cases[] = {
+        {"tax.T01", Kind::TaxRate, "T01", 0}, {"tax.F", Kind::TaxRate, "F", 0},
+        {"nf.3", Kind::Totalizer, "", 3},     {"nf.12", Kind::Totalizer, "", 12},
+        {"nf.", std::nullopt, "", 0},         {"nf.x", std::nullopt, "", 0},
+        {"nf.3x", std::nullopt, "", 0},       {"gross", std::nullopt, "", 0},
+        {"lines.total", std::nullopt, "", 0}, {"taxes", std::nullopt, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto key = total::SplitTotalKey::parse(c.text);
+        ASSERT_EQ(key.has_value(), c.kind.has_value());
+        if (!key) {
+            continue;
+        }
+        EXPECT_EQ(key->kind(), *c.kind);
+        EXPECT_EQ(key->text(), c.text);
+        if (key->kind() == Kind::TaxRate) {
+            EXPECT_EQ(key->rateId(), c.rateId);
+        } else {
+            EXPECT_EQ(key->totalizerIndex(), c.totalizer);
+        }
+    }
+}
+
+TEST(SplitTotalKeyTest, NamesItsAmountAmongTheDayTotals) {
+    DayTotals totals;
+    total::SplitTotalKey::parse("tax.T01")->slotIn(totals) = 700;
+    total::SplitTotalKey::parse("nf.2")->slotIn(totals) = 300;
+    EXPECT_EQ(totals.byTaxRateCents, (std::map<std::string, std::int64_t>{{"T01", 700}}));
+    EXPECT_EQ(totals.byTotalizerCents, (std::map<int, std::int64_t>{{2, 300}}));
+    EXPECT_EQ(total::SplitTotalKey::taxRate("T01").amountIn(totals), 700);
+    EXPECT_EQ(total::SplitTotalKey::totalizer(2).amountIn(totals), 300);
+}
+
 TEST(CalendarDateTest, ReadsOnlyDaysThatExist) {
     // A leap year, a leap century, the first day of the first year kept.
     const std::pair<const char*, std::int64_t> accepted[] = {

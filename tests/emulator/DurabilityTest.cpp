@@ -1,7 +1,7 @@
 // Durable memory: GT across restarts, one port holder across processes, kills mid-sale, damaged stores.
 #include <signal.h>
-#include <sys/wait.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>

@@ -10,9 +10,9 @@
 
 #include "ExecutionStatusTable.h"
 #include "FormTest.h"
-#include "MenuTable.h"
-#include "Retorno.h"
 #include "UnitDeclaracoesZavro.h"
+#include "app/MenuTable.h"
+#include "status/Retorno.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ClippedLabels.h"
 #include "RecordingFormTest.h"
+#include "vocabulary/look/ClippedLabels.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "Dialogs.h"
 #include "PanelWindow.h"
-#include "ProportionalFont.h"
 #include "RecordingFormTest.h"
+#include "toolkit/Dialogs.h"
+#include "vocabulary/look/ProportionalFont.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "PanelWindow.h"
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "MenuDriver.h"
 #include "PanelWindow.h"
 #include "Screenshot.h"
-#include "TForm1.h"
+#include "commands/TForm1.h"
 #include "runtime/device/StateDirectory.h"
 
 namespace {

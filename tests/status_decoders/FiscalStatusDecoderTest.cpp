@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FiscalStatusDecoder.h"
 #include "StatusWordCase.h"
+#include "status/FiscalStatusDecoder.h"
 
 namespace {
 

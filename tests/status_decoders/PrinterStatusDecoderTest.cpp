@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PrinterStatusDecoder.h"
 #include "StatusWordCase.h"
+#include "status/PrinterStatusDecoder.h"
 
 namespace {
 

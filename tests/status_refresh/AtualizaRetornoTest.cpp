@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "AtualizaRetorno.h"
-#include "EConvertError.h"
-#include "Retorno.h"
+#include "status/AtualizaRetorno.h"
+#include "status/EConvertError.h"
+#include "status/Retorno.h"
 
 namespace {
 

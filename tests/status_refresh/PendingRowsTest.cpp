@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "AtualizaRetorno.h"
-#include "EConvertError.h"
-#include "PendingRows.h"
-#include "Retorno.h"
+#include "status/AtualizaRetorno.h"
+#include "status/EConvertError.h"
+#include "status/PendingRows.h"
+#include "status/Retorno.h"
 
 namespace {
 

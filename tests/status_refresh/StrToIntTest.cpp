@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "EConvertError.h"
-#include "StrToInt.h"
+#include "status/EConvertError.h"
+#include "status/StrToInt.h"
 
 namespace {
 

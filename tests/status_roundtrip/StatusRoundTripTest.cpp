@@ -14,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "AtualizaRetorno.h"
-#include "Retorno.h"
 #include "StatusWordFields.h"
 #include "model/CommunicationStatus.h"
 #include "model/DeviceState.h"
@@ -24,6 +22,8 @@
 #include "model/ParameterStatus.h"
 #include "runtime/device/DeviceStatus.h"
 #include "runtime/device/FiscalWord.h"
+#include "status/AtualizaRetorno.h"
+#include "status/Retorno.h"
 
 namespace {
 

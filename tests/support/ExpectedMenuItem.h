@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ExpectedArgument.h"
-#include "MenuTable.h"
 #include "RecordingLibrary.h"
+#include "app/MenuTable.h"
 
 struct ExpectedMenuItem {
     const char* component;

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "Retorno.h"
+#include "status/Retorno.h"
 
 void FormTest::SetUp() {
     Retorno = 0;

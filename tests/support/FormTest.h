@@ -8,7 +8,7 @@
 #include <string>
 
 #include "RecordedDialogs.h"
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 class FormTest : public ::testing::Test {
   protected:

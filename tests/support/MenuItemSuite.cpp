@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Retorno.h"
+#include "status/Retorno.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "RecordedDialogs.h"
 
-#include "TForm1.h"
+#include "commands/TForm1.h"
 
 std::vector<QString> RecordedDialogs::messages() const {
     std::vector<QString> texts;

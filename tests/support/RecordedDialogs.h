@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
 class TForm1;
 

@@ -2,8 +2,8 @@
 // its label is too small for, and nothing on the window as it is laid out.
 #include <QLineEdit>
 
-#include "ClippedLabels.h"
 #include "RecordingFormTest.h"
+#include "vocabulary/look/ClippedLabels.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QTranslator>
 #include <algorithm>
 
-#include "LoadedLibrary.h"
 #include "QtTranslations.h"
 #include "RecordingFormTest.h"
+#include "app/LoadedLibrary.h"
 
 namespace {
 

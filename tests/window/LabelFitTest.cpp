@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "TForm.h"
-#include "TLabel.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TLabel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <sstream>
 
-#include "LayoutReport.h"
+#include "vocabulary/look/LayoutReport.h"
 
 namespace {
 

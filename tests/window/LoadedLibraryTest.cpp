@@ -1,7 +1,7 @@
 // The start-up check on a complete library: the recording double defines all 148 functions.
 #include <gtest/gtest.h>
 
-#include "LoadedLibrary.h"
+#include "app/LoadedLibrary.h"
 
 namespace {
 

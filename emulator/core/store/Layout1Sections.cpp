@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "model/SplitTotalKey.h"
 #include "store/KeyValueText.h"
 
 namespace zavro::emu {
@@ -152,10 +153,8 @@ void decodeDay(const KeyValueText& in, DeviceState& state) {
     totals.changeCents = in.integer("change");
     // Every amount the section holds, also of a rate or totalizer no longer configured.
     for (const auto& [key, value] : in.entries()) {
-        if (key.starts_with("tax.")) {
-            totals.byTaxRateCents[key.substr(4)] = in.integer(key);
-        } else if (key.starts_with("nf.")) {
-            totals.byTotalizerCents[std::atoi(key.c_str() + 3)] = in.integer(key);
+        if (const auto split = total::SplitTotalKey::parse(key)) {
+            split->slotIn(totals) = in.integer(key);
         }
     }
     totals.itemsSold = in.integer("items_sold");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/PrinterZone.h"
+#include "model/SplitTotalKey.h"
 #include "store/StateFields.h"
 #include "store/tables/StoreTables.h"
 
@@ -458,10 +459,8 @@ bool StateRows::writeMovedTotals(const DeviceState& state, const std::vector<std
     std::vector<KeyedValue> rows;
     const DayTotals& totals = state.day.totals;
     for (const auto& key : keys) {
-        if (key.starts_with("tax.")) {
-            rows.push_back({key, totals.byTaxRateCents.at(key.substr(4))});
-        } else if (key.starts_with("nf.")) {
-            rows.push_back({key, totals.byTotalizerCents.at(std::stoi(key.substr(3)))});
+        if (const auto split = total::SplitTotalKey::parse(key)) {
+            rows.push_back({key, split->amountIn(totals)});
         }
     }
     forEachTotal([&](const char* key, auto get) {
@@ -478,10 +477,10 @@ bool StateRows::writeTotals(const DeviceState& state) {
     collect([](auto visit) { forEachTotal(visit); }, state, rows);
     const DayTotals& totals = state.day.totals;
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
-        rows.push_back({"tax." + rate, cents});
+        rows.push_back({total::SplitTotalKey::taxRate(rate).text(), cents});
     }
     for (const auto& [index, cents] : totals.byTotalizerCents) {
-        rows.push_back({"nf." + std::to_string(index), cents});
+        rows.push_back({total::SplitTotalKey::totalizer(index).text(), cents});
     }
     std::vector<std::string> stale;
     return writeChanged(keyValues(tables::kTotals), rows, {}, &stale) && dropClearedTotals(stale);
@@ -490,7 +489,7 @@ bool StateRows::writeTotals(const DeviceState& state) {
 // The amounts by tax rate and by totalizer the Z cleared.
 bool StateRows::dropClearedTotals(const std::vector<std::string>& stale) {
     for (const auto& key : stale) {
-        if ((key.starts_with("tax.") || key.starts_with("nf.")) && !dropTotal_.bind(1, key).run()) {
+        if (total::SplitTotalKey::parse(key) && !dropTotal_.bind(1, key).run()) {
             return false;
         }
     }
@@ -589,10 +588,8 @@ bool StateRows::readValues(DeviceState& state) {
     takeValues([](auto visit) { forEachTotal(visit); }, totals, state);
     state.display = displayFrom(device);
     for (const auto& [key, value] : totals) {
-        if (key.starts_with("tax.")) {
-            state.day.totals.byTaxRateCents[key.substr(4)] = value.integer;
-        } else if (key.starts_with("nf.")) {
-            state.day.totals.byTotalizerCents[std::atoi(key.c_str() + 3)] = value.integer;
+        if (const auto split = total::SplitTotalKey::parse(key)) {
+            split->slotIn(state.day.totals) = value.integer;
         }
     }
     for (const auto& field : counterFields()) {

@@ -79,8 +79,8 @@ CREATE TRIGGER fiscal_memory_no_delete BEFORE DELETE ON fiscal_memory
 
 // `INSERT OR REPLACE` deletes the row it replaces without firing delete triggers (unless the
 // connection turned recursive triggers on), so a counter also refuses an insert lower than the row
-// it would replace. That trigger reads the table; any insert trigger makes SQLite copy a multi-row
-// insert into a temporary table first, which is why the store writes counters one row at a time.
+// it would replace. That trigger reads the table, so SQLite copies the store's multi-row upsert of a
+// call's counters into a temporary table before inserting it.
 const char* const kCounterRemovalGuards = R"sql(
 CREATE TRIGGER counters_never_removed BEFORE DELETE ON counters
   BEGIN SELECT RAISE(ABORT, 'counter would decrease'); END;

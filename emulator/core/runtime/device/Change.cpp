@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/SplitTotalKey.h"
 #include "store/StateFields.h"
 
 namespace zavro::emu {
@@ -46,12 +47,12 @@ void Change::setTotal(std::string_view key, std::int64_t value) {
 
 void Change::addToRate(const std::string& rate, std::int64_t cents) {
     editable_.day.totals.byTaxRateCents[rate] += cents;
-    recordTotal("tax." + rate);
+    recordTotal(total::SplitTotalKey::taxRate(rate).text());
 }
 
 void Change::addToTotalizer(int index, std::int64_t cents) {
     editable_.day.totals.byTotalizerCents[index] += cents;
-    recordTotal("nf." + std::to_string(index));
+    recordTotal(total::SplitTotalKey::totalizer(index).text());
 }
 
 void Change::recordTotal(std::string key) {

@@ -4,14 +4,12 @@
 #include <map>
 #include <string_view>
 
+#include "model/SplitTotalKey.h"
 #include "runtime/reports/LegalFields.h"
 
 namespace zavro::emu::legal {
 
 namespace {
-
-constexpr std::string_view kTaxPrefix = "tax.";
-constexpr std::string_view kNonFiscalPrefix = "nf.";
 
 // The rates without a percentage: substitution, exempt, not levied.
 bool withoutPercentage(const std::string& id) {
@@ -107,9 +105,13 @@ std::vector<Partial> reductionPartials(const ReductionRows& reduction,
     std::map<std::string, std::int64_t> byRate;
     std::int64_t nonFiscal = 0;
     for (const auto& [name, cents] : reduction.totalizers) {
-        if (name.starts_with(kTaxPrefix) && cents != 0) {
-            byRate[name.substr(kTaxPrefix.size())] = cents;
-        } else if (name.starts_with(kNonFiscalPrefix)) {
+        const auto split = total::SplitTotalKey::parse(name);
+        if (!split) {
+            continue;
+        }
+        if (split->kind() == total::SplitTotalKey::Kind::TaxRate && cents != 0) {
+            byRate[split->rateId()] = cents;
+        } else if (split->kind() == total::SplitTotalKey::Kind::Totalizer) {
             nonFiscal += cents;
         }
     }

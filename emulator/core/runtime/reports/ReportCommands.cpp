@@ -5,6 +5,7 @@
 #include "model/ClockDigits.h"
 #include "model/DecimalText.h"
 #include "model/PrinterClock.h"
+#include "model/SplitTotalKey.h"
 #include "model/TotalKeys.h"
 #include "runtime/paper/DocumentTape.h"
 #include "runtime/paper/TapeLayout.h"
@@ -67,13 +68,13 @@ namespace {
 std::vector<std::pair<std::string, std::int64_t>> partialTotalizers(const DayTotals& totals) {
     std::vector<std::pair<std::string, std::int64_t>> partials;
     for (const auto& [rate, cents] : totals.byTaxRateCents) {
-        partials.emplace_back("tax." + rate, cents);
+        partials.emplace_back(total::SplitTotalKey::taxRate(rate).text(), cents);
     }
     partials.emplace_back("cancelled", totals.cancelledCents);
     partials.emplace_back("discount", totals.discountCents);
     partials.emplace_back("surcharge", totals.surchargeCents);
     for (const auto& [index, cents] : totals.byTotalizerCents) {
-        partials.emplace_back("nf." + std::to_string(index), cents);
+        partials.emplace_back(total::SplitTotalKey::totalizer(index).text(), cents);
     }
     return partials;
 }

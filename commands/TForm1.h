@@ -5,13 +5,13 @@
 #include <QStringView>
 #include <array>
 
-#include "Dialogs.h"
-#include "ResultRows.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPanel.h"
+#include "status/ResultRows.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
 
 class TForm1 : public TForm, public ResultRows {
   public:

@@ -1,12 +1,13 @@
 # Fails when any file the emulator builds is compiled with an include folder of the window
-# program (status/, app/, commands/ or toolkit/, in the source or the build tree), or when any file
-# is compiled with a folder inside the emulator's core on its include path (only the core's root is,
-# so every include names its layer; CheckCoreLayers.cmake checks the layers' order). Reads the
+# program (status/, app/, commands/, toolkit/ or text/, in the source or the build tree, or the
+# source root the window side includes from), or when any file is compiled with a folder inside
+# the emulator's core on its include path (only the core's root is, so every include names its
+# layer; CheckLayers.cmake checks the layers' order). Reads the
 # real compiler lines from compile_commands.json, so folders that arrive through a linked target
 # are caught too. Run with -DCOMMANDS=<compile_commands.json> -DSOURCE=<source dir> -DBINARY=<build dir>.
 cmake_minimum_required(VERSION 3.25)
 
-set(window_folders status app commands toolkit)
+set(window_folders status app commands toolkit text)
 
 if(NOT EXISTS "${COMMANDS}")
   message(FATAL_ERROR "no ${COMMANDS}: configure with CMAKE_EXPORT_COMPILE_COMMANDS on")
@@ -63,6 +64,23 @@ foreach(index RANGE ${last})
   string(JSON file GET "${json}" ${index} file)
   string(JSON directory GET "${json}" ${index} directory)
   string(JSON command GET "${json}" ${index} command)
+  # A unity build compiles a generated file that includes the sources: it stands for each of them.
+  if(file MATCHES "/Unity/unity_[^/]*$" AND EXISTS "${file}")
+    file(STRINGS "${file}" lines REGEX "^#include \"")
+    foreach(line ${lines})
+      if(line MATCHES "^#include \"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+        if(included MATCHES "^${SOURCE}/emulator/")
+          list(APPEND seen "${included}")
+          set(unity_source "${included}")
+        endif()
+      endif()
+    endforeach()
+    if(unity_source)
+      set(file "${unity_source}")  # the batch's folders are those of its last emulator source
+    endif()
+    unset(unity_source)
+  endif()
   include_folders("${command}" "${directory}" folders)
   foreach(folder ${folders})
     cmake_path(NORMAL_PATH folder)
@@ -76,6 +94,10 @@ foreach(index RANGE ${last})
   list(APPEND seen "${file}")
   foreach(folder ${folders})
     is_window_folder("${folder}" bad)
+    cmake_path(NORMAL_PATH folder)
+    if(folder STREQUAL "${SOURCE}" OR folder STREQUAL "${SOURCE}/")
+      set(bad TRUE)  # the window side's include root, which opens all its folders
+    endif()
     if(bad)
       list(APPEND failures "${file} is built with -I ${folder}")
     endif()
@@ -105,4 +127,4 @@ if(failures)
   message(FATAL_ERROR "wrong include folders:\n${report}")
 endif()
 list(LENGTH seen checked)
-message(STATUS "${checked} emulator sources checked: none sees status/, app/, commands/ or toolkit/; no file sees inside emulator/core")
+message(STATUS "${checked} emulator sources checked: none sees status/, app/, commands/, toolkit/ or text/; no file sees inside emulator/core")

@@ -1,6 +1,6 @@
-#include "Windows1252.h"
+#include "text/Windows1252.h"
 
-#include "CodePageTable.h"
+#include "vocabulary/CodePageTable.h"
 
 namespace {
 
