@@ -1,7 +1,6 @@
 // The legal file's signature as an accountant meets it: the printer's own key, `zavro-emu key` and
 // `zavro-emu verify`, one file whichever way it is written, and whatever zone the computer is in.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "InterfaceFixture.h"
 #include "LegalFileReader.h"
+#include "ToolRun.h"
 
 namespace {
 
@@ -19,29 +19,11 @@ const fs::path kFixtures = ZAVRO_TEST_FIXTURES;
 constexpr std::size_t kEad = 3 + 256 + 2;
 constexpr std::size_t kE01 = 166 + 2;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
-
 class LegalSignatureTest : public InterfaceTest {
   protected:
     // zavro-emu on this test's printer, with `environment` ("TZ=UTC") in front.
     ToolRun tool(const std::string& arguments, const std::string& environment = "") const {
-        const std::string command = "env " + environment + " ZAVRO_EMU_DIR='" + folder_.path().string() +
-                                    "' '" + ZAVRO_EMU_TOOL "' " + arguments + " 2>&1";
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        std::array<char, 4096> block{};
-        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), pipe)) > 0;) {
-            run.output.append(block.data(), n);
-        }
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return runTool(environment + " ZAVRO_EMU_DIR='" + folder_.path().string() + "'", arguments);
     }
 
     std::string path(const std::string& relative) const { return (folder_.path() / relative).string(); }

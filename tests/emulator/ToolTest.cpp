@@ -1,6 +1,5 @@
 // zavro-emu as a user meets it: its answers, its refusals, and what a look leaves behind.
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -10,32 +9,11 @@
 #include <vector>
 
 #include "InterfaceFixture.h"
+#include "ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs the tool with `environment` ("VAR=value ..." or "env -u VAR ...") in front.
-ToolRun runTool(const std::string& environment, const std::string& arguments) {
-    const std::string command = "env " + environment + " '" ZAVRO_EMU_TOOL "' " + arguments + " 2>&1";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> block{};
-    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), pipe)) > 0;) {
-        run.output.append(block.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class ToolTest : public InterfaceTest {
   protected:
