@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "ExitCodes.h"
 #include "model/CalendarDate.h"
 #include "runtime/device/ControlPanel.h"
 #include "runtime/device/Device.h"
@@ -15,10 +16,6 @@
 namespace zavro::emu::tool {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 // "2025-12-17" as 20251217; nothing for anything else.
 std::optional<std::int64_t> dayOf(const std::string& text) {

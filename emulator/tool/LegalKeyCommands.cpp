@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "ExitCodes.h"
 #include "LegalCheck.h"
 #include "runtime/device/ControlPanel.h"
 #include "runtime/device/StateDirectory.h"
@@ -13,10 +14,6 @@
 namespace zavro::emu::tool {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 // The printer's public key; opening the printer first gives a store made before keys its key.
 std::optional<std::string> printerKey() {

@@ -13,6 +13,7 @@
 
 #include "DayOutlook.h"
 #include "DisplayPicture.h"
+#include "ExitCodes.h"
 #include "LegalExport.h"
 #include "LegalKeyCommands.h"
 #include "StateReport.h"
@@ -31,10 +32,6 @@
 namespace zavro::emu::tool {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 enum class Look { MayCreate, ExistingOnly };
 
