@@ -15,6 +15,7 @@
 #include "ExportTable.h"
 #include "PrinterInvariants.h"
 #include "runtime/device/StateDirectory.h"
+#include "runtime/reports/SigningKey.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ std::filesystem::path& stateFolder() {
 void removeStateFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(stateFolder(), ignored);
+}
+
+// Every input starts from a factory-fresh memory, but the printer keeps its signing key: making an
+// RSA key costs more than most inputs, and no call's answer depends on which key it is.
+void clearMemoryKeepingTheSigningKey() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(stateFolder(), ignored)) {
+        if (entry.path().filename() != zavro::emu::kSigningKeyFileName) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
 }
 
 // tmpfs when there is one: the fuzzer looks for wrong answers, not for slow disks.
@@ -106,7 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzClock() = kClockStart;
     zavro::emu::exports::useClock([] { return fuzzClock(); });
-    removeStateFolder();
+    clearMemoryKeepingTheSigningKey();
     fuzzing::PrinterInvariants invariants;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t calls = 0;

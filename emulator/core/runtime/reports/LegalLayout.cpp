@@ -51,13 +51,13 @@ NamedCents tableThenTaken(const std::vector<std::string>& table, const NamedCent
     for (const auto& name : table) {
         out.emplace_back(name, 0);
     }
-    for (const auto& [name, cents] : taken) {
+    for (const auto& entry : taken) {
         const auto found =
-            std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == name; });
+            std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == entry.first; });
         if (found != out.end()) {
-            found->second += cents;
-        } else if (cents != 0) {
-            out.emplace_back(name, cents);
+            found->second += entry.second;
+        } else if (entry.second != 0) {
+            out.push_back(entry);
         }
     }
     return out;
