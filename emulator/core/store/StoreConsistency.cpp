@@ -110,7 +110,8 @@ std::string told(std::int64_t value) {
 std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, std::int64_t grandTotal,
                               std::int64_t lastZGrandTotal) {
     const std::int64_t newestCoo = integerOf(db, "SELECT ifnull(max(coo), 0) FROM documents");
-    const std::int64_t ledgerDocuments = integerOf(db, "SELECT count(*) FROM documents");
+    // Whether there is any document at all: counting them would read every one at each open.
+    const bool anyDocument = integerOf(db, "SELECT EXISTS (SELECT 1 FROM documents)") != 0;
     if (newestCoo > coo) {
         return "a memória foi alterada: o COO (" + told(coo) + ") está abaixo do último documento (" +
                told(newestCoo) + ")";
@@ -137,7 +138,7 @@ std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, s
         }
     }
     const std::int64_t gross = integerOf(db, "SELECT ifnull(max(cents), 0) FROM totals WHERE key = 'gross'");
-    if (ledgerDocuments > 0 && grandTotal != lastZGrandTotal + gross) {
+    if (anyDocument && grandTotal != lastZGrandTotal + gross) {
         return "a memória foi alterada: o GT (" + told(grandTotal) + ") não é o da última redução (" +
                told(lastZGrandTotal) + ") mais a venda bruta do dia (" + told(gross) + ")";
     }
