@@ -446,6 +446,8 @@ bool Store::verifyChain() {
     }
     checkedMark_ = chainMarkAt(db_, report);
     checkedKey_ = chain_->key();
+    knownSealId_ = checkedMark_->sealId;
+    knownSeal_ = checkedMark_->seal;
     chain_->setHead(report.head);
     committedHead_ = report.head;
     verifiedVersion_ = currentVersion();
@@ -512,11 +514,16 @@ bool Store::commit() {
     }
     if (commit_.run()) {
         transactionVersion_ = -1;
+        if (pendingSealId_ != 0) {
+            knownSealId_ = pendingSealId_;
+            knownSeal_ = pendingSeal_;
+            pendingSealId_ = 0;
+        }
         if (moved) {
             // After the commit and without a flush of its own: it may lag the store, never lead it.
             committedHead_ = chain_->head();
             if (headFile_) {
-                headFile_->write({committedHead_, coo});
+                headFile_->write({committedHead_, coo, knownSealId_, knownSeal_});
             }
         }
         return true;
@@ -528,6 +535,7 @@ bool Store::commit() {
 void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
+    pendingSealId_ = 0;
     tapeEnd_ = -1;
     chain_->setHead(committedHead_);
 }
@@ -614,13 +622,19 @@ bool Store::seal(std::int64_t crz) {
                             static_cast<std::size_t>(sqlite3_column_bytes(lastSeal.handle(), 0)));
     }
     SqliteStatement insert(db_, ledger::kDaySeals.chainedInsertSql());
-    return insert.bind(at(DaySealColumn::Crz), crz)
-        .bind(at(DaySealColumn::DocumentId),
-              singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
-        .bind(at(DaySealColumn::JournalId), singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
-        .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
-        .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))
-        .run();
+    const bool sealed = insert.bind(at(DaySealColumn::Crz), crz)
+                            .bind(at(DaySealColumn::DocumentId),
+                                  singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
+                            .bind(at(DaySealColumn::JournalId),
+                                  singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
+                            .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
+                            .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))
+                            .run();
+    if (sealed) {
+        pendingSealId_ = sqlite3_last_insert_rowid(db_);
+        pendingSeal_ = chain_->head();  // the seal is the newest row of the chain
+    }
+    return sealed;
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {

@@ -270,8 +270,15 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
     ChainReport report;
     ChainHasher hasher(key);
     SealEnds last;
-    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
-        return report;
+    // At an open the seals are checked from the one the head file names, which its writer checked
+    // with those before it; when that one is not there as named, all of them are.
+    const bool fromNamedSeal = span == ChainSpan::SinceLastSeal && recorded && recorded->sealId != 0;
+    const SealEnds named{recorded ? recorded->seal : ChainLink{}, recorded ? recorded->sealId : 0, 0, 0, 0};
+    if (!fromNamedSeal || !checkSeals(db, hasher, last, &named).empty()) {
+        last = SealEnds{};
+        if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
+            return report;
+        }
     }
     report.lastSeal = last.link;
     const std::int64_t wanted = recorded ? recorded->link.seq : -1;

@@ -43,6 +43,8 @@ struct ChainMark {
 ChainMark chainMarkAt(sqlite3* db, const ChainReport& report);
 
 // Inside a read transaction. `recorded` is the head file's content (nullopt when there is none).
+// Since the last seal, the seals are checked from the one the head file names on (all of them
+// when it names none, or one the store does not hold as named); the whole chain checks them all.
 ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
                        const std::optional<ChainHead>& recorded);
 
