@@ -15,29 +15,11 @@ StoreCheck unreadable(const QString& reason) {
     return {StoreCheck::Verdict::Unreadable, reason};
 }
 
-// The first whole scan of the pages is left to the store's own open, which refuses a damaged file
-// before it writes anything, so a long journal is scanned once. Only when the write-ahead log
-// holds frames is it scanned here too: a writable connection closed on it folds them into the file.
-bool logHoldsFrames(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kLogHeaderBytes = 32;
-    std::error_code ignored;
-    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", ignored);
-    return !ignored && size > kLogHeaderBytes;
-}
-
-StoreCheck scanPages(sqlite3* db) {
-    const std::string integrity = singleText(db, "PRAGMA quick_check");
-    if (integrity == "ok") {
-        return {StoreCheck::Verdict::Readable, {}};
-    }
-    return unreadable(QStringLiteral("o arquivo está danificado (%1)")
-                          .arg(integrity.empty() ? QString::fromUtf8(sqlite3_errmsg(db))
-                                                 : QString::fromStdString(integrity).section(u'\n', 0, 0)));
-}
-
 // The checks in the order a file fails them: a database at all, not empty, ours, a layout this
-// build knows, the current one (an older one is converted by the library, never by a look).
-StoreCheck checkDatabase(sqlite3* db, bool scan) {
+// build knows, the current one (an older one is converted by the library, never by a look). The
+// whole scan of the pages is the store's own open's to decide (after an unclean stop), whose
+// checks the panel's connection passes before it reads anything: a look never scans a long journal.
+StoreCheck checkDatabase(sqlite3* db) {
     SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
     const int read = tables.valid() ? tables.step() : sqlite3_errcode(db);
     if ((read & 0xff) == SQLITE_CORRUPT) {
@@ -64,7 +46,7 @@ StoreCheck checkDatabase(sqlite3* db, bool scan) {
             QStringLiteral("formato antigo (versão %1), que a biblioteca converte ao abrir a porta")
                 .arg(QString::fromStdString(version)));
     }
-    return scan ? scanPages(db) : StoreCheck{StoreCheck::Verdict::Readable, {}};
+    return {StoreCheck::Verdict::Readable, {}};
 }
 
 }  // namespace
@@ -101,7 +83,7 @@ StoreCheck checkStore(const std::filesystem::path& file) {
         return unreadable(
             QStringLiteral("não foi possível abri-lo (%1)").arg(QString::fromStdString(failure)));
     }
-    const StoreCheck check = checkDatabase(db, logHoldsFrames(file));
+    const StoreCheck check = checkDatabase(db);
     sqlite3_close_v2(db);
     return check;
 }

@@ -435,6 +435,62 @@ TEST_F(TamperedStoreTest, TheCheckAfterAMarkReadsOnlyTheRowsWrittenSince) {
     sqlite3_close(db);
 }
 
+// An open checks the seals from the one the head file names; a head file that names none (written
+// before seals were named) or one the store does not hold makes it check them all, so an edited
+// earlier seal is then refused.
+TEST_F(TamperedStoreTest, TheSealsAreCheckedFromTheOneTheHeadFileNamesOrAllOfThem) {
+    struct HeadCase {
+        const char* name;
+        std::function<std::string(const std::string&)> head;  // the head file rewritten
+        bool firstSealEdited;
+    };
+    constexpr std::size_t kOldLine = 20 + 1 + 20 + 1 + 64;  // before the seal's part
+    const auto oldFormat = [&](const std::string& line) { return line.substr(0, kOldLine) + "\n"; };
+    const auto unknownSeal = [&](const std::string& line) {
+        return line.substr(0, kOldLine + 1) + std::string(18, '0') + "99" + line.substr(kOldLine + 21);
+    };
+    const HeadCase cases[] = {
+        {"old_format", oldFormat, false},
+        {"unknown_seal", unknownSeal, false},
+        {"old_format_first_seal_edited", oldFormat, true},
+        {"unknown_seal_first_seal_edited", unknownSeal, true},
+    };
+    openPortAndDay();
+    for (int day = 0; day < 2; ++day) {
+        closeAReceipt();
+        ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+        advanceClock(24 * 3600);
+        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    }
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    const fs::path headFile = folder_.path() / zavro::emu::kChainHeadFileName;
+    std::string error;
+    const auto named = zavro::emu::readChainHead(folder_.path(), error);
+    ASSERT_TRUE(named) << error;
+    ASSERT_EQ(named->sealId, 2) << "the head file names the newest seal";
+    const FolderCopy pristine = FolderCopy::of(folder_.path());
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pristine.putBack(folder_.path());
+        restart();
+        const std::string line = fileBytes(headFile);
+        std::ofstream(headFile, std::ios::binary | std::ios::trunc) << c.head(line);
+        ASSERT_EQ(zavro::emu::readChainHead(folder_.path(), error)->link, named->link) << error;
+        if (c.firstSealEdited) {
+            rewriteUnguarded(store(), "UPDATE day_seals SET journal_id = 1 WHERE id = 1");
+            EXPECT_NE(ZAVRO_Serial_Abrir_Porta(38400, 3), 0);
+            EXPECT_NE(zavro::emu::exports::device().storeError().find("selo 1"), std::string::npos)
+                << zavro::emu::exports::device().storeError();
+        } else {
+            EXPECT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0) << zavro::emu::exports::device().storeError();
+        }
+        ZAVRO_Serial_Fechar_Porta();
+        restart();
+    }
+}
+
 // The key is its owner's alone; a factory reset makes the printer a new one, so no store of the old
 // printer can be put back in its place.
 TEST_F(TamperedStoreTest, TheKeyIsTheOwnersAloneAndAFactoryResetMakesANewOne) {

@@ -25,6 +25,12 @@ namespace zavro::emu {
 
 namespace {
 
+// Where the check through the read-only connection ended, and with which key.
+struct CheckedChain {
+    ChainMark mark;
+    ChainKey key;
+};
+
 // The folder of the connection's main file, where the key and the head file lie beside it.
 std::filesystem::path folderOf(sqlite3* db) {
     const char* file = sqlite3_db_filename(db, "main");
@@ -65,8 +71,10 @@ std::string layoutOf(sqlite3* db, std::string& error) {
 }
 
 // Why the chain of a store of the current layout does not hold, empty when it does: the rows since
-// the last seal, the seals, and the head file beside the store.
-std::string chainFault(sqlite3* db, const std::filesystem::path& folder, bool& unclean) {
+// the last seal, the seals, and the head file beside the store. `checked` gets where the check
+// ended, so that the store's own connection checks only what came after it.
+std::string chainFault(sqlite3* db, const std::filesystem::path& folder, bool& unclean,
+                       std::optional<CheckedChain>& checked) {
     std::string error;
     const auto key = readChainKey(folder, error);
     std::string headError;
@@ -84,6 +92,9 @@ std::string chainFault(sqlite3* db, const std::filesystem::path& folder, bool& u
     // The head file lags the store only when a process stopped between a commit and the file's
     // write, or the machine lost what was not yet on the disk: then the pages are scanned too.
     unclean = recorded ? recorded->link.seq != report.head.seq : report.head.seq != 0;
+    if (report.fault.empty()) {
+        checked = CheckedChain{chainMarkAt(db, report), *key};
+    }
     return report.fault;
 }
 
@@ -96,7 +107,8 @@ std::string damage(sqlite3* db) {
 // The layout of the store at `file`, read through a connection that cannot write: a store that is
 // then refused is left exactly as it was, its write-ahead log included (a read-only connection never
 // folds the log into the file). A store of the current layout must also hold together.
-std::string checkedLayout(const std::filesystem::path& file, std::string& error) {
+std::string checkedLayout(const std::filesystem::path& file, std::string& error,
+                          std::optional<CheckedChain>& checked) {
     sqlite3* db = openReadOnly(file, error);
     if (db == nullptr) {
         return {};
@@ -115,13 +127,14 @@ std::string checkedLayout(const std::filesystem::path& file, std::string& error)
         bool unclean = true;
         error = storeInconsistency(db);
         if (error.empty()) {
-            error = chainFault(db, file.parent_path(), unclean);
+            error = chainFault(db, file.parent_path(), unclean, checked);
         }
         if (error.empty() && unclean) {
             error = damage(db);
         }
         if (!error.empty()) {
             version.clear();
+            checked.reset();
         }
     } else if (!version.empty() && !(error = damage(db)).empty()) {
         version.clear();
@@ -235,7 +248,8 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
         !createFresh(file, error)) {
         return nullptr;
     }
-    const std::string version = checkedLayout(file, error);
+    std::optional<CheckedChain> checked;
+    const std::string version = checkedLayout(file, error, checked);
     if (version.empty()) {
         return nullptr;
     }
@@ -251,6 +265,10 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::strin
         return nullptr;
     }
     store->headFile_ = std::make_unique<ChainHeadFile>(file.parent_path());
+    if (checked && version == layout::kCurrentVersion) {
+        store->checkedMark_ = checked->mark;
+        store->checkedKey_ = checked->key;
+    }
     if (!store->setUp(error) || (version != layout::kCurrentVersion && !store->moveToCurrentLayout(error))) {
         store->foldLogOnClose_ = false;
         return nullptr;
@@ -428,6 +446,8 @@ bool Store::verifyChain() {
     }
     checkedMark_ = chainMarkAt(db_, report);
     checkedKey_ = chain_->key();
+    knownSealId_ = checkedMark_->sealId;
+    knownSeal_ = checkedMark_->seal;
     chain_->setHead(report.head);
     committedHead_ = report.head;
     verifiedVersion_ = currentVersion();
@@ -494,11 +514,16 @@ bool Store::commit() {
     }
     if (commit_.run()) {
         transactionVersion_ = -1;
+        if (pendingSealId_ != 0) {
+            knownSealId_ = pendingSealId_;
+            knownSeal_ = pendingSeal_;
+            pendingSealId_ = 0;
+        }
         if (moved) {
             // After the commit and without a flush of its own: it may lag the store, never lead it.
             committedHead_ = chain_->head();
             if (headFile_) {
-                headFile_->write({committedHead_, coo});
+                headFile_->write({committedHead_, coo, knownSealId_, knownSeal_});
             }
         }
         return true;
@@ -510,6 +535,7 @@ bool Store::commit() {
 void Store::rollback() {
     rollback_.run();
     transactionVersion_ = -1;
+    pendingSealId_ = 0;
     tapeEnd_ = -1;
     chain_->setHead(committedHead_);
 }
@@ -596,13 +622,19 @@ bool Store::seal(std::int64_t crz) {
                             static_cast<std::size_t>(sqlite3_column_bytes(lastSeal.handle(), 0)));
     }
     SqliteStatement insert(db_, ledger::kDaySeals.chainedInsertSql());
-    return insert.bind(at(DaySealColumn::Crz), crz)
-        .bind(at(DaySealColumn::DocumentId),
-              singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
-        .bind(at(DaySealColumn::JournalId), singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
-        .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
-        .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))
-        .run();
+    const bool sealed = insert.bind(at(DaySealColumn::Crz), crz)
+                            .bind(at(DaySealColumn::DocumentId),
+                                  singleInteger(db_, "SELECT ifnull(max(id), 0) FROM documents", 0))
+                            .bind(at(DaySealColumn::JournalId),
+                                  singleInteger(db_, "SELECT ifnull(max(id), 0) FROM journal", 0))
+                            .bindBlob(at(DaySealColumn::PreviousSeal), previousSeal)
+                            .bindBlob(at(DaySealColumn::PreviousRow), chainBlob(chain_->head()))
+                            .run();
+    if (sealed) {
+        pendingSealId_ = sqlite3_last_insert_rowid(db_);
+        pendingSeal_ = chain_->head();  // the seal is the newest row of the chain
+    }
+    return sealed;
 }
 
 std::vector<FiscalMemoryRecord> Store::fiscalMemory(std::int64_t firstCrz, std::int64_t lastCrz) {

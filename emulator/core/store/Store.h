@@ -143,6 +143,11 @@ class Store {
     ChainLink committedHead_;               // the chain's head as of the last commit
     std::int64_t verifiedVersion_ = -2;     // the data version the chain was last checked at
     std::optional<ChainMark> checkedMark_;  // where the last check of the chain ended
+    // The newest seal checked or made here, named in the head file; one made in the open change.
+    std::int64_t knownSealId_ = 0;
+    ChainLink knownSeal_;
+    std::int64_t pendingSealId_ = 0;
+    ChainLink pendingSeal_;
     ChainKey checkedKey_{};
     std::string chainFault_;
     // The head file as read just before this store's own read transaction began.

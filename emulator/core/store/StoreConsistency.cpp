@@ -104,13 +104,31 @@ std::string told(std::int64_t value) {
     return std::to_string(value);
 }
 
+// Documents carried over from a layout before the chain kept only some of their counters: the
+// counters' check waits for the first document issued after the move, whose seal ends at no Z. The
+// seals end ever further along the documents, so they are read from the newest back only while
+// they end at or after `document`.
+bool carriedOver(sqlite3* db, std::int64_t document) {
+    SqliteStatement seals(
+        db,
+        "SELECT s.document_id, EXISTS (SELECT 1 FROM documents z WHERE z.id = s.document_id "
+        "AND z.kind = 'z_reduction') FROM day_seals s ORDER BY s.id DESC");
+    while (seals.step() == SQLITE_ROW && seals.integer(0) >= document) {
+        if (seals.integer(1) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The registers against the documents and the Zs: the COO is the newest document's, and every
 // document that took a COO is there; the CRZ is the newest Z's; the counters of kinds are the newest
 // document's; the GT is the last Z's and the open day's gross sales.
 std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, std::int64_t grandTotal,
                               std::int64_t lastZGrandTotal) {
     const std::int64_t newestCoo = integerOf(db, "SELECT ifnull(max(coo), 0) FROM documents");
-    const std::int64_t ledgerDocuments = integerOf(db, "SELECT count(*) FROM documents");
+    // Whether there is any document at all: counting them would read every one at each open.
+    const bool anyDocument = integerOf(db, "SELECT EXISTS (SELECT 1 FROM documents)") != 0;
     if (newestCoo > coo) {
         return "a memória foi alterada: o COO (" + told(coo) + ") está abaixo do último documento (" +
                told(newestCoo) + ")";
@@ -118,14 +136,8 @@ std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, s
     if (integerOf(db, "SELECT ifnull(max(crz), 0) FROM fiscal_memory") != crz) {
         return "a memória foi alterada: o CRZ (" + told(crz) + ") não é o da última redução";
     }
-    // Documents carried over from a layout before the chain kept only some of their counters: the
-    // check waits for the first document issued after the move (whose seal ends at no Z).
-    SqliteStatement newest(
-        db,
-        "SELECT ccf, gnf, grg, cdc FROM documents d WHERE id = (SELECT max(id) FROM documents) "
-        "AND id > (SELECT ifnull(max(s.document_id), 0) FROM day_seals s WHERE NOT EXISTS "
-        "(SELECT 1 FROM documents z WHERE z.id = s.document_id AND z.kind = 'z_reduction'))");
-    if (newest.step() == SQLITE_ROW) {
+    SqliteStatement newest(db, "SELECT ccf, gnf, grg, cdc, id FROM documents ORDER BY id DESC LIMIT 1");
+    if (newest.step() == SQLITE_ROW && !carriedOver(db, newest.integer(4))) {
         const char* names[] = {"CCF", "GNF", "GRG", "CDC"};
         for (int i = 0; i < 4; ++i) {
             const std::int64_t counter = integerOf(
@@ -137,7 +149,7 @@ std::string registersDisagree(sqlite3* db, std::int64_t coo, std::int64_t crz, s
         }
     }
     const std::int64_t gross = integerOf(db, "SELECT ifnull(max(cents), 0) FROM totals WHERE key = 'gross'");
-    if (ledgerDocuments > 0 && grandTotal != lastZGrandTotal + gross) {
+    if (anyDocument && grandTotal != lastZGrandTotal + gross) {
         return "a memória foi alterada: o GT (" + told(grandTotal) + ") não é o da última redução (" +
                told(lastZGrandTotal) + ") mais a venda bruta do dia (" + told(gross) + ")";
     }

@@ -93,16 +93,27 @@ std::string blobOf(sqlite3_value* value) {
                            : std::string(static_cast<const char*>(data), sqlite3_value_bytes(value));
 }
 
-// The seals, each checked on its own and against the one before; the last one's ends.
-std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last) {
+const ChainedTable& sealTable() {
     const ChainedTable* seals = nullptr;
     for (const ChainedTable& table : chainedTables()) {
         if (table.bound == SealBound::Seal) {
             seals = &table;
         }
     }
-    SqliteStatement query(db, "SELECT " + seals->columns + ", chain FROM day_seals ORDER BY id");
+    return *seals;
+}
+
+// The seals, each checked on its own and against the one before; the last one's ends. With `known`
+// (a seal checked before, with the value it had then) only the seals from it on: it must still be
+// there with that value and hash to it, and each after it follows it.
+std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last, const SealEnds* known = nullptr) {
+    std::string sql = "SELECT " + sealTable().columns + ", chain FROM day_seals";
+    if (known != nullptr) {
+        sql += " WHERE id >= " + std::to_string(known->id);
+    }
+    SqliteStatement query(db, sql + " ORDER BY id");
     std::string previousSeal;
+    bool first = true;
     int rc = SQLITE_OK;
     while ((rc = query.step()) == SQLITE_ROW) {
         const std::string id = query.text(0);
@@ -117,12 +128,22 @@ std::string checkSeals(sqlite3* db, ChainHasher& hasher, SealEnds& last) {
         for (int i = 0; i < 6; ++i) {
             appendChainValue(bytes, query.value(i));
         }
-        if (!links || before.seq + 1 != link.seq || hasher.next(before, bytes) != link ||
-            blobOf(query.value(4)) != previousSeal) {
+        // The known seal's own link to the one before was checked with it; its bytes still hash to
+        // the same value, so it is as it was then.
+        const bool knownSeal = first && known != nullptr;
+        if (knownSeal && (query.integer(0) != known->id || link != known->link)) {
             return "a memória foi alterada: o selo " + id + " da memória não confere";
         }
+        if (!links || before.seq + 1 != link.seq || hasher.next(before, bytes) != link ||
+            (!knownSeal && blobOf(query.value(4)) != previousSeal)) {
+            return "a memória foi alterada: o selo " + id + " da memória não confere";
+        }
+        first = false;
         previousSeal = blob;
         last = {link, query.integer(0), query.integer(1), query.integer(2), query.integer(3)};
+    }
+    if (known != nullptr && first) {
+        return "a memória foi alterada: o selo " + std::to_string(known->id) + " da memória não está nela";
     }
     return rc == SQLITE_DONE ? std::string()
                              : "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
@@ -249,9 +270,17 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
     ChainReport report;
     ChainHasher hasher(key);
     SealEnds last;
-    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
-        return report;
+    // At an open the seals are checked from the one the head file names, which its writer checked
+    // with those before it; when that one is not there as named, all of them are.
+    const bool fromNamedSeal = span == ChainSpan::SinceLastSeal && recorded && recorded->sealId != 0;
+    const SealEnds named{recorded ? recorded->seal : ChainLink{}, recorded ? recorded->sealId : 0, 0, 0, 0};
+    if (!fromNamedSeal || !checkSeals(db, hasher, last, &named).empty()) {
+        last = SealEnds{};
+        if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
+            return report;
+        }
     }
+    report.lastSeal = last.link;
     const std::int64_t wanted = recorded ? recorded->link.seq : -1;
     std::optional<ChainLink> atWanted;
     const bool sinceSeal = span == ChainSpan::SinceLastSeal && last.id != 0;
@@ -283,7 +312,8 @@ ChainMark chainMarkAt(sqlite3* db, const ChainReport& report) {
             newest("SELECT ifnull(max(id), 0) FROM documents"),
             newest("SELECT ifnull(max(id), 0) FROM journal"),
             newest("SELECT ifnull(max(crz), 0) FROM fiscal_memory"),
-            newest("SELECT ifnull(max(id), 0) FROM day_seals")};
+            newest("SELECT ifnull(max(id), 0) FROM day_seals"),
+            report.lastSeal};
 }
 
 ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& mark,
@@ -291,9 +321,11 @@ ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& m
     ChainReport report;
     ChainHasher hasher(key);
     SealEnds last;
-    if (report.fault = checkSeals(db, hasher, last); !report.fault.empty()) {
-        return report;
+    const SealEnds knownSeal{mark.seal, mark.sealId, 0, 0, 0};
+    if (!checkSeals(db, hasher, last, mark.sealId != 0 ? &knownSeal : nullptr).empty()) {
+        return checkChain(db, key, ChainSpan::SinceLastSeal, recorded);
     }
+    report.lastSeal = last.link;
     const SealEnds since{mark.head, mark.sealId, mark.crz, mark.documentId, mark.journalId};
     const std::int64_t wanted = recorded ? recorded->link.seq : -1;
     std::optional<ChainLink> atWanted;

@@ -21,6 +21,7 @@ struct ChainReport {
     std::string fault;      // empty when the chain holds; else, in Portuguese, the first row that fails
     ChainLink head;         // the newest row's place and value
     ChainLink beforeHead;   // the row's before it, when the check passed it
+    ChainLink lastSeal;     // the newest seal's place and value
     std::int64_t rows = 0;  // rows checked
 };
 
@@ -35,18 +36,23 @@ struct ChainMark {
     std::int64_t journalId = 0;
     std::int64_t crz = 0;
     std::int64_t sealId = 0;
+    ChainLink seal;  // the newest seal's place and value
 };
 
 // Inside the read transaction of the check that reached `head`.
 ChainMark chainMarkAt(sqlite3* db, const ChainReport& report);
 
 // Inside a read transaction. `recorded` is the head file's content (nullopt when there is none).
+// Since the last seal, the seals are checked from the one the head file names on (all of them
+// when it names none, or one the store does not hold as named); the whole chain checks them all.
 ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
                        const std::optional<ChainHead>& recorded);
 
-// The seals, then only the rows after `mark`, which must still hold the value it was checked at.
-// When that cannot tell (the mark's row is gone or changed, a row after it does not follow, the
-// head file names an earlier place), the rows since the last seal are checked as at an open.
+// The seals from the mark's newest one on (which must still hold the value it was checked at, and
+// hash to it), then only the rows after `mark`, which must too. The seals before it, checked then,
+// are checked again by the next open and by `zavro-emu verify`. When that cannot tell (the mark's row is gone
+// or changed, a row after it does not follow, the head file names an earlier place), the rows since the last
+// seal are checked as at an open.
 ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& mark,
                             const std::optional<ChainHead>& recorded);
 

@@ -12,13 +12,21 @@ namespace zavro::emu {
 
 namespace {
 
-// "seq coo mac\n": two numbers of 20 digits and the hash in hexadecimal.
-constexpr std::size_t kLineSize = 20 + 1 + 20 + 1 + 64 + 1;
+// "seq coo mac seal-id seal-seq seal-mac\n": numbers of 20 digits and hashes in hexadecimal. A file
+// written before the seals were named ends after the first hash.
+constexpr std::size_t kHeadSize = 20 + 1 + 20 + 1 + 64;
+constexpr std::size_t kOldLineSize = kHeadSize + 1;
+constexpr std::size_t kLineSize = kHeadSize + 1 + 20 + 1 + 20 + 1 + 64 + 1;
+
+std::string twoNumbers(std::int64_t first, std::int64_t second) {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%020" PRId64 " %020" PRId64 " ", first, second);
+    return numbers;
+}
 
 std::string lineOf(const ChainHead& head) {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "%020" PRId64 " %020" PRId64 " ", head.link.seq, head.coo);
-    return numbers + hexOf(head.link.mac) + "\n";
+    return twoNumbers(head.link.seq, head.coo) + hexOf(head.link.mac) + " " +
+           twoNumbers(head.sealId, head.seal.seq) + hexOf(head.seal.mac) + "\n";
 }
 
 int hexDigit(char c) {
@@ -28,22 +36,39 @@ int hexDigit(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-bool parseLine(const std::string& line, ChainHead& head) {
-    if (line.size() != kLineSize || line[20] != ' ' || line[41] != ' ' || line.back() != '\n') {
+// Two numbers and a hash from `at` on: a place and a value, or an id, a place and a value.
+bool parsePart(const std::string& line, std::size_t at, std::int64_t& first, ChainLink& link,
+               std::int64_t& second) {
+    if (line[at + 20] != ' ' || line[at + 41] != ' ') {
         return false;
     }
     char* end = nullptr;
-    head.link.seq = std::strtoll(line.c_str(), &end, 10);
-    head.coo = std::strtoll(line.c_str() + 21, &end, 10);
-    for (std::size_t i = 0; i < head.link.mac.size(); ++i) {
-        const int high = hexDigit(line[42 + 2 * i]);
-        const int low = hexDigit(line[43 + 2 * i]);
+    first = std::strtoll(line.c_str() + at, &end, 10);
+    second = std::strtoll(line.c_str() + at + 21, &end, 10);
+    for (std::size_t i = 0; i < link.mac.size(); ++i) {
+        const int high = hexDigit(line[at + 42 + 2 * i]);
+        const int low = hexDigit(line[at + 43 + 2 * i]);
         if (high < 0 || low < 0) {
             return false;
         }
-        head.link.mac[i] = static_cast<unsigned char>(high * 16 + low);
+        link.mac[i] = static_cast<unsigned char>(high * 16 + low);
     }
-    return head.link.seq >= 0 && head.coo >= 0;
+    return first >= 0 && second >= 0;
+}
+
+bool parseLine(const std::string& line, ChainHead& head) {
+    if ((line.size() != kLineSize && line.size() != kOldLineSize) || line.back() != '\n') {
+        return false;
+    }
+    std::int64_t coo = 0;
+    if (!parsePart(line, 0, head.link.seq, head.link, coo)) {
+        return false;
+    }
+    head.coo = coo;
+    if (line.size() == kOldLineSize) {
+        return true;
+    }
+    return line[kHeadSize] == ' ' && parsePart(line, kHeadSize + 1, head.sealId, head.seal, head.seal.seq);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ inline constexpr const char* kChainHeadFileName = "chain.head";
 struct ChainHead {
     ChainLink link;
     std::int64_t coo = 0;
+    // The newest seal the writer knew, checked by it: an open checks the seals from it on. None (0)
+    // in a file written before the seals were named, or before the first Z.
+    std::int64_t sealId = 0;
+    ChainLink seal;
 };
 
 // nullopt when the file is missing; `error` is set when it exists but cannot be read.
