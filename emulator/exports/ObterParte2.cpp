@@ -197,9 +197,14 @@ RowSpan spanOf(RangeKind kind, std::int64_t from, std::int64_t to) {
     return {by, from, to};
 }
 
+// A sealed day read whose rows fail their chain refuses the store for this call.
 std::optional<LegalRows> legalRows(const RowSpan& span) {
-    std::string error;
-    return readLegalRows(device().folder() / kStoreFileName, span, error);
+    RowsFault fault;
+    auto rows = readLegalRows(device().folder() / kStoreFileName, span, fault);
+    if (fault.chain) {
+        device().refuseSealedRows(fault.message);
+    }
+    return rows;
 }
 
 // The legal file of `rows`, signed; nothing when it cannot be signed.
