@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Answers.h"
 #include "Arguments.h"
@@ -251,6 +252,10 @@ CallResult writeRange(const DeviceState& state, const RangeRequest& range, const
     }
     if (s.records.empty() && s.entries.empty()) {
         return CallResult::success();  // nothing in the range: no file
+    }
+    if (std::string fault = sealedDaysFault(*device().store(), s); !fault.empty()) {
+        device().refuseSealedRows(std::move(fault));
+        return CallResult::failure(ExecutionCode::StartupError);
     }
     if (range.format == Format::Text) {
         return writeFiles({{files.memory, memoryLines(s.records), files.memoryField},

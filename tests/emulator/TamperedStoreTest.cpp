@@ -544,12 +544,21 @@ TEST_F(TamperedStoreTest, ARowOfASealedDayEditedIsRefusedByWhatReadsThatDay) {
         ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0) << zavro::emu::exports::device().storeError();
         expectRefused(ZAVRO_Separar_AtoCOTEPE(u"legal.txt"), c);
         EXPECT_FALSE(fs::exists(files / "legal.txt"));
-        expectRefused(
-            ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"1", u"1", 2, 0, 2, 0, u"dia", u"mf.txt", u"mfd.txt"), c);
-        EXPECT_FALSE(fs::exists(files / "dia" / "mfd.txt"));
-        EXPECT_EQ(ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"2", u"2", 2, 0, 2, 0, u"dia", u"mf.txt", u"mfd.txt"),
-                  0);
-        EXPECT_TRUE(fs::exists(files / "dia" / "mfd.txt"));
+        // The range downloads in text, binary and the legal layout: the sealed day refused, the next one
+        // read.
+        for (const std::int32_t format : {0, 1, 2}) {
+            SCOPED_TRACE(format);
+            fs::remove_all(files / "dia");
+            expectRefused(
+                ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"1", u"1", 2, 0, format, 0, u"dia", u"mf.txt", u"mfd.txt"),
+                c);
+            EXPECT_FALSE(fs::exists(files / "dia" / "mfd.txt"));
+            EXPECT_EQ(
+                ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"2", u"2", 2, 0, format, 0, u"dia", u"mf.txt", u"mfd.txt"),
+                0)
+                << zavro::emu::exports::device().storeError();
+            EXPECT_TRUE(fs::exists(files / "dia" / "mfd.txt"));
+        }
         ZAVRO_Serial_Fechar_Porta();
         restart();
         const ToolRun whole = runTool(tool, "export --legal '" + exported + "'");
