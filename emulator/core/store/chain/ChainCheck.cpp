@@ -65,14 +65,16 @@ struct Cursor {
         }
     }
 
-    std::string bytes() const {
-        std::string row;
+    // The row's bytes as hashed, in a buffer kept from row to row.
+    const std::string& bytes() {
+        row.clear();
         appendChainText(row, table->name);
         for (std::size_t i = 0; i < columns; ++i) {
             appendChainValue(row, rows.value(static_cast<int>(keys + i)));
         }
         return row;
     }
+    std::string row;
     std::string where() const {
         std::string text = std::string(table->name) + " ";
         for (std::size_t i = 0; i < keys; ++i) {
