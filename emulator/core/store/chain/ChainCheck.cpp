@@ -410,6 +410,9 @@ std::optional<std::vector<StoredSeal>> sealsOfDays(sqlite3* db, ChainHasher& has
 // made whole elsewhere) leaves a gap: then every row up to the seal is walked.
 std::string checkDay(sqlite3* db, ChainHasher& hasher, const StoredSeal* prior, const StoredSeal& seal) {
     const SealEnds* since = prior != nullptr ? &prior->ends : nullptr;
+    if ((since != nullptr ? since->link : ChainLink{}) == seal.before) {
+        return {};  // nothing was issued between the two seals
+    }
     std::optional<ChainLink> unused;
     ChainReport report;
     std::string fault =
