@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Answers.h"
 #include "Arguments.h"
@@ -197,9 +198,14 @@ RowSpan spanOf(RangeKind kind, std::int64_t from, std::int64_t to) {
     return {by, from, to};
 }
 
+// A sealed day read whose rows fail their chain refuses the store for this call.
 std::optional<LegalRows> legalRows(const RowSpan& span) {
-    std::string error;
-    return readLegalRows(device().folder() / kStoreFileName, span, error);
+    RowsFault fault;
+    auto rows = readLegalRows(device().folder() / kStoreFileName, span, fault);
+    if (fault.chain) {
+        device().refuseSealedRows(fault.message);
+    }
+    return rows;
 }
 
 // The legal file of `rows`, signed; nothing when it cannot be signed.
@@ -246,6 +252,10 @@ CallResult writeRange(const DeviceState& state, const RangeRequest& range, const
     }
     if (s.records.empty() && s.entries.empty()) {
         return CallResult::success();  // nothing in the range: no file
+    }
+    if (std::string fault = sealedDaysFault(*device().store(), s); !fault.empty()) {
+        device().refuseSealedRows(std::move(fault));
+        return CallResult::failure(ExecutionCode::StartupError);
     }
     if (range.format == Format::Text) {
         return writeFiles({{files.memory, memoryLines(s.records), files.memoryField},

@@ -17,6 +17,7 @@
 
 #include "DeviceInstance.h"
 #include "InterfaceFixture.h"
+#include "ToolRun.h"
 #include "runtime/device/PanelReset.h"
 #include "store/ReadTransaction.h"
 #include "store/StoreLayout.h"
@@ -488,6 +489,86 @@ TEST_F(TamperedStoreTest, TheSealsAreCheckedFromTheOneTheHeadFileNamesOrAllOfThe
         }
         ZAVRO_Serial_Fechar_Porta();
         restart();
+    }
+}
+
+// A row of a sealed day edited with its guard taken off and put back: the port opens (the open
+// checks the seals and the open day), but what reads that day for output checks its rows as it reads
+// them, refuses as a refused store does and writes nothing; a range of another day still works.
+TEST_F(TamperedStoreTest, ARowOfASealedDayEditedIsRefusedByWhatReadsThatDay) {
+    struct SealedEdit {
+        const char* name;
+        std::string sql;     // rewritten with the guards off and back on
+        const char* reason;  // the table the refusal names
+    };
+    const std::string firstReceipt = "(SELECT min(id) FROM documents WHERE kind = 'receipt')";
+    const SealedEdit cases[] = {
+        {"item", "UPDATE document_items SET gross_cents = 2 WHERE document_id = " + firstReceipt,
+         "document_items"},
+        {"payment", "UPDATE document_payments SET description = 'x' WHERE document_id = " + firstReceipt,
+         "document_payments"},
+        {"fiscal_memory_record", "UPDATE fiscal_memory SET reduced_at = reduced_at + 1 WHERE crz = 1",
+         "fiscal_memory"},
+        {"journal_entry",
+         "UPDATE journal SET body = body || ' ' WHERE id = (SELECT min(id) FROM journal WHERE document_id "
+         "= " +
+             firstReceipt + ")",
+         "journal"},
+    };
+    openPortAndDay();
+    for (int day = 0; day < 2; ++day) {
+        closeAReceipt();
+        ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+        advanceClock(24 * 3600);
+        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+    }
+    closeAReceipt();
+    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+    restart();
+    const FolderCopy pristine = FolderCopy::of(folder_.path());
+    const fs::path files = folder_.path() / "files";
+    const std::string tool = "ZAVRO_EMU_DIR='" + folder_.path().string() + "'";
+    const std::string exported = (folder_.path() / "exported.txt").string();
+    const auto expectRefused = [&](std::int32_t rc, const SealedEdit& c) {
+        EXPECT_NE(rc, 0);
+        EXPECT_EQ(readStatus().communication, 0x0003u);
+        EXPECT_NE(zavro::emu::exports::device().storeError().find(c.reason), std::string::npos)
+            << zavro::emu::exports::device().storeError();
+    };
+    for (const SealedEdit& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(files);
+        pristine.putBack(folder_.path());
+        restart();
+        rewriteUnguarded(store(), c.sql);
+        ASSERT_EQ(ZAVRO_Serial_Abrir_Porta(38400, 3), 0) << zavro::emu::exports::device().storeError();
+        expectRefused(ZAVRO_Separar_AtoCOTEPE(u"legal.txt"), c);
+        EXPECT_FALSE(fs::exists(files / "legal.txt"));
+        // The range downloads in text, binary and the legal layout: the sealed day refused, the next one
+        // read.
+        for (const std::int32_t format : {0, 1, 2}) {
+            SCOPED_TRACE(format);
+            fs::remove_all(files / "dia");
+            expectRefused(
+                ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"1", u"1", 2, 0, format, 0, u"dia", u"mf.txt", u"mfd.txt"),
+                c);
+            EXPECT_FALSE(fs::exists(files / "dia" / "mfd.txt"));
+            EXPECT_EQ(
+                ZAVRO_Obter_Dados_Arquivos_MF_MFD(u"2", u"2", 2, 0, format, 0, u"dia", u"mf.txt", u"mfd.txt"),
+                0)
+                << zavro::emu::exports::device().storeError();
+            EXPECT_TRUE(fs::exists(files / "dia" / "mfd.txt"));
+        }
+        ZAVRO_Serial_Fechar_Porta();
+        restart();
+        const ToolRun whole = runTool(tool, "export --legal '" + exported + "'");
+        EXPECT_EQ(whole.exitCode, 1);
+        EXPECT_NE(whole.output.find(c.reason), std::string::npos) << whole.output;
+        EXPECT_FALSE(fs::exists(exported));
+        EXPECT_EQ(
+            runTool(tool, "export --legal '" + exported + "' --from 2025-12-17 --to 2025-12-17").exitCode, 0);
+        EXPECT_TRUE(fs::exists(exported));
+        fs::remove(exported);
     }
 }
 

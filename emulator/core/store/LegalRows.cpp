@@ -1,6 +1,7 @@
 #include "store/LegalRows.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "model/PrinterClock.h"
@@ -8,6 +9,7 @@
 #include "store/ReadTransaction.h"
 #include "store/SqliteStatement.h"
 #include "store/StateRows.h"
+#include "store/chain/ChainCheck.h"
 #include "store/ledger/DocumentLedger.h"
 #include "store/ledger/LedgerTables.h"
 
@@ -288,6 +290,42 @@ bool readAll(sqlite3* db, const RowSpan& span, LegalRows& rows) {
     return true;
 }
 
+// The Z records whose days the rows come from: the span's, and those of its receipts and documents.
+std::pair<std::int64_t, std::int64_t> daysOf(const LegalRows& rows) {
+    std::int64_t from = std::numeric_limits<std::int64_t>::max();
+    std::int64_t to = 0;
+    const auto take = [&](std::int64_t crz) {
+        from = std::min(from, crz);
+        to = std::max(to, crz);
+    };
+    for (const ReductionRows& reduction : rows.reductions) {
+        take(reduction.record.crz);
+    }
+    for (const ReceiptRows& receipt : rows.receipts) {
+        take(receipt.day);
+    }
+    for (const OtherDocument& other : rows.others) {
+        take(other.crz);
+    }
+    return {from, to};
+}
+
+// The rows of the sealed days read are checked as they are read: a row edited with the guards
+// taken off and put back is found here, not only by `zavro-emu verify`.
+bool checkDaysRead(sqlite3* db, const std::filesystem::path& folder, const LegalRows& rows,
+                   std::string& error) {
+    const auto [from, to] = daysOf(rows);
+    if (from > to) {
+        return true;
+    }
+    const auto key = readChainKey(folder, error);
+    if (!key) {
+        return false;
+    }
+    error = checkSealedDays(db, *key, from, to);
+    return error.empty();
+}
+
 }  // namespace
 
 bool LegalRows::empty() const {
@@ -296,8 +334,8 @@ bool LegalRows::empty() const {
 }
 
 std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, const RowSpan& span,
-                                       std::string& error) {
-    sqlite3* db = openReadOnly(storeFile, error);
+                                       RowsFault& fault) {
+    sqlite3* db = openReadOnly(storeFile, fault.message);
     if (db == nullptr) {
         return std::nullopt;
     }
@@ -307,11 +345,22 @@ std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, c
         const ReadTransaction oneCommit(db);
         read = oneCommit.ok() && readAll(db, span, rows);
         if (!read) {
-            error = "cannot read the store: " + std::string(sqlite3_errmsg(db));
+            fault.message = "cannot read the store: " + std::string(sqlite3_errmsg(db));
+        } else {
+            read = checkDaysRead(db, storeFile.parent_path(), rows, fault.message);
+            fault.chain = !read;
         }
     }
     sqlite3_close_v2(db);
     return read ? std::optional<LegalRows>(std::move(rows)) : std::nullopt;
+}
+
+std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, const RowSpan& span,
+                                       std::string& error) {
+    RowsFault fault;
+    auto rows = readLegalRows(storeFile, span, fault);
+    error = fault.message;
+    return rows;
 }
 
 }  // namespace zavro::emu

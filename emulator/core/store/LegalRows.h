@@ -85,7 +85,17 @@ struct LegalRows {
     bool empty() const;
 };
 
-// nullopt with `error` set when the store cannot be read.
+// Why the rows were not given: the store could not be read, or a row of a sealed day they come
+// from fails its chain (`chain`, `message` naming the first that fails, in Portuguese).
+struct RowsFault {
+    std::string message;
+    bool chain = false;
+};
+
+// nullopt with `fault` set when the store cannot be read or a sealed day read fails its chain.
+std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, const RowSpan& span,
+                                       RowsFault& fault);
+// As above, with only the message.
 std::optional<LegalRows> readLegalRows(const std::filesystem::path& storeFile, const RowSpan& span,
                                        std::string& error);
 

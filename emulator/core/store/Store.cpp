@@ -687,6 +687,16 @@ std::vector<JournalEntry> Store::journalAfter(std::int64_t id) {
     return journalEntries(query);
 }
 
+std::string Store::checkSealedDays(std::int64_t fromCrz, std::int64_t toCrz) {
+    return zavro::emu::checkSealedDays(db_, chain_->key(), fromCrz, toCrz);
+}
+
+std::int64_t Store::dayOfDocument(std::int64_t documentId) {
+    SqliteStatement query(db_, "SELECT day FROM documents WHERE id = ?1");
+    query.bind(1, documentId);
+    return query.step() == SQLITE_ROW ? query.integer(0) : 0;
+}
+
 std::vector<JournalEntry> Store::journalOfDocuments(DocumentsBy by, std::int64_t first, std::int64_t last) {
     const char* column = by == DocumentsBy::Day            ? "day"
                          : by == DocumentsBy::MovementDate ? "movement_date"

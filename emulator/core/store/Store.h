@@ -88,6 +88,12 @@ class Store {
     // (YYYYMMDD) or COO lies in [first, last], in the order printed.
     enum class DocumentsBy { Day, MovementDate, Coo };
     std::vector<JournalEntry> journalOfDocuments(DocumentsBy by, std::int64_t first, std::int64_t last);
+    // Inside a read transaction: the rows of the sealed days of the Z records `fromCrz` to `toCrz`,
+    // each against its bytes and the row before it. Empty when they hold, else the first that
+    // fails, in Portuguese.
+    std::string checkSealedDays(std::int64_t fromCrz, std::int64_t toCrz);
+    // The day of a document (the CRZ of the Z that closes it); 0 when there is no such document.
+    std::int64_t dayOfDocument(std::int64_t documentId);
     // The entries that end past `tapeLength` bytes of tape: what the tape is missing.
     std::vector<JournalEntry> journalPastTape(std::int64_t tapeLength);
     // Where the last entry ends on the tape: the length the tape has when it holds the whole journal.

@@ -521,7 +521,13 @@ CallResult Device::read(const Reading& reading) {
     if (const auto refused = precheck(Needs::Port)) {
         return *refused;
     }
-    return finish(reading(state_), CommunicationStatus::Open);
+    sealedFault_.clear();
+    const CallResult result = reading(state_);
+    if (!sealedFault_.empty()) {
+        storeError_ = std::exchange(sealedFault_, {});
+        return finish(CallResult::failure(ExecutionCode::StartupError), CommunicationStatus::LibraryError);
+    }
+    return finish(result, CommunicationStatus::Open);
 }
 
 CallResult Device::reject(const CallResult& result) {

@@ -48,6 +48,9 @@ class Device {
     CallResult change(Needs needs, const Mutation& mutation);
     // One command that only reads the printer.
     CallResult read(const Reading& reading);
+    // Inside a reading: a row of a sealed day it read fails its chain, so the call fails as a
+    // refused store does (0003, `storeError()` naming the row) and the reading writes nothing.
+    void refuseSealedRows(std::string fault) { sealedFault_ = std::move(fault); }
     // A command refused before it reached the printer (a bad argument, say).
     CallResult reject(const CallResult& result);
     // A command the library answers by itself, without the printer: only its outcome is kept.
@@ -96,6 +99,7 @@ class Device {
     SerialPort port_;
     std::unique_ptr<Store> store_;
     std::string storeError_;
+    std::string sealedFault_;  // set by a reading that found a sealed day's row failing
     bool memoryFailed_ = false;
     DeviceState state_ = DeviceState::factory();
     Tape tape_{folder_ / kTapeFileName};

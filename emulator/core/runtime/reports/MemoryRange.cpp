@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "model/CalendarDate.h"
@@ -150,6 +151,27 @@ std::optional<FiscalMemoryRecord> lastReduction(Store& store, std::int64_t crz) 
     }
     auto records = store.fiscalMemory(crz, crz);
     return records.empty() ? std::nullopt : std::optional(records.front());
+}
+
+std::string sealedDaysFault(Store& store, const MemorySelection& selection) {
+    std::int64_t from = std::numeric_limits<std::int64_t>::max();
+    std::int64_t to = 0;
+    const auto take = [&](std::int64_t crz) {
+        if (crz > 0) {
+            from = std::min(from, crz);
+            to = std::max(to, crz);
+        }
+    };
+    if (!selection.records.empty()) {
+        take(selection.records.front().crz);
+        take(selection.records.back().crz);
+    }
+    // The entries are in the order printed, and a document's day never goes down along the ids.
+    if (!selection.entries.empty()) {
+        take(store.dayOfDocument(selection.entries.front().documentId));
+        take(store.dayOfDocument(selection.entries.back().documentId));
+    }
+    return from > to ? std::string() : store.checkSealedDays(from, to);
 }
 
 }  // namespace zavro::emu

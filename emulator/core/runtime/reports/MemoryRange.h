@@ -44,4 +44,8 @@ CallResult selectJournalSegment(Store& store, int segment, std::vector<JournalEn
 // The record of the last reduction, or nothing before the first one.
 std::optional<FiscalMemoryRecord> lastReduction(Store& store, std::int64_t crz);
 
+// The rows of the sealed days a selection was read from, checked against the chain: empty when they
+// hold, else the first that fails, in Portuguese.
+std::string sealedDaysFault(Store& store, const MemorySelection& selection);
+
 }  // namespace zavro::emu

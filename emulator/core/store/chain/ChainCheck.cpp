@@ -65,14 +65,16 @@ struct Cursor {
         }
     }
 
-    std::string bytes() const {
-        std::string row;
+    // The row's bytes as hashed, in a buffer kept from row to row.
+    const std::string& bytes() {
+        row.clear();
         appendChainText(row, table->name);
         for (std::size_t i = 0; i < columns; ++i) {
             appendChainValue(row, rows.value(static_cast<int>(keys + i)));
         }
         return row;
     }
+    std::string row;
     std::string where() const {
         std::string text = std::string(table->name) + " ";
         for (std::size_t i = 0; i < keys; ++i) {
@@ -159,8 +161,10 @@ struct MarkRow {
 };
 
 // `mark`, when given, is the row at `since`'s place, checked as it is passed.
+// `until`, when given, bounds the rows read by its ends and stops the walk at `stopSeq`.
 std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, ChainReport& report,
-                      std::int64_t wanted, std::optional<ChainLink>& atWanted, MarkRow* mark = nullptr) {
+                      std::int64_t wanted, std::optional<ChainLink>& atWanted, MarkRow* mark = nullptr,
+                      const SealEnds* until = nullptr, std::int64_t stopSeq = -1) {
     std::vector<Cursor> cursors(chainedTables().size());
     for (std::size_t i = 0; i < cursors.size(); ++i) {
         const ChainedTable& table = chainedTables()[i];
@@ -170,9 +174,16 @@ std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, C
         cursor.columns = listCount(table.columns);
         std::string sql = "SELECT " + std::string(table.key) + ", " + table.columns + ", chain FROM " +
                           std::string(table.name);
+        std::string where;
         if (since != nullptr) {
-            sql +=
-                " WHERE " + std::string(table.from) + " >= " + std::to_string(boundOf(*since, table.bound));
+            where = std::string(table.from) + " >= " + std::to_string(boundOf(*since, table.bound));
+        }
+        if (until != nullptr) {
+            where += std::string(where.empty() ? "" : " AND ") + std::string(table.from) +
+                     " <= " + std::to_string(boundOf(*until, table.bound));
+        }
+        if (!where.empty()) {
+            sql += " WHERE " + where;
         }
         // The chain value begins with the row's place, big endian: its order is the order issued.
         cursor.rows = SqliteStatement(db, sql + " ORDER BY chain");
@@ -234,6 +245,9 @@ std::string checkRows(sqlite3* db, ChainHasher& hasher, const SealEnds* since, C
             atWanted = previous;
         }
         ++report.rows;
+        if (previous.seq == stopSeq) {
+            break;
+        }
         next->step();
     }
     report.head = previous;
@@ -343,6 +357,102 @@ ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& m
     }
     report.fault = checkRecorded(db, recorded, report, atWanted);
     return report;
+}
+
+namespace {
+
+// A seal as stored: its ends, its own value, the seal before it and the row before it.
+struct StoredSeal {
+    SealEnds ends;
+    ChainLink before;
+    std::string blob;
+    std::string previousSeal;
+    bool hashes = false;
+};
+
+// The seals closing the days from `fromCrz` to `toCrz`, with the one before them when there is one.
+std::optional<std::vector<StoredSeal>> sealsOfDays(sqlite3* db, ChainHasher& hasher, std::int64_t fromCrz,
+                                                   std::int64_t toCrz) {
+    SqliteStatement query(db,
+                          "SELECT " + sealTable().columns +
+                              ", chain FROM day_seals WHERE id >= (SELECT ifnull(max(id), 0) FROM day_seals "
+                              "WHERE crz < ?1) AND id <= (SELECT ifnull(max(id), 0) FROM day_seals WHERE "
+                              "crz <= ?2) ORDER BY id");
+    query.bind(1, fromCrz).bind(2, toCrz);
+    std::vector<StoredSeal> seals;
+    int rc = SQLITE_OK;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        StoredSeal seal;
+        seal.blob = blobOf(query.value(6));
+        seal.previousSeal = blobOf(query.value(4));
+        const std::string previousRow = blobOf(query.value(5));
+        std::string bytes;
+        appendChainText(bytes, "day_seals");
+        for (int i = 0; i < 6; ++i) {
+            appendChainValue(bytes, query.value(i));
+        }
+        const bool links =
+            chainFromBlob(seal.blob.data(), static_cast<int>(seal.blob.size()), seal.ends.link) &&
+            chainFromBlob(previousRow.data(), static_cast<int>(previousRow.size()), seal.before);
+        seal.hashes = links && seal.before.seq + 1 == seal.ends.link.seq &&
+                      hasher.next(seal.before, bytes) == seal.ends.link;
+        seal.ends.id = query.integer(0);
+        seal.ends.crz = query.integer(1);
+        seal.ends.documentId = query.integer(2);
+        seal.ends.journalId = query.integer(3);
+        seals.push_back(std::move(seal));
+    }
+    return rc == SQLITE_DONE ? std::optional(std::move(seals)) : std::nullopt;
+}
+
+// The rows one seal closes, from the seal before it (or the first row): read within both seals'
+// ends and walked in chain order up to the row before the seal. A row outside those ends (a store
+// made whole elsewhere) leaves a gap: then every row up to the seal is walked.
+std::string checkDay(sqlite3* db, ChainHasher& hasher, const StoredSeal* prior, const StoredSeal& seal) {
+    const SealEnds* since = prior != nullptr ? &prior->ends : nullptr;
+    if ((since != nullptr ? since->link : ChainLink{}) == seal.before) {
+        return {};  // nothing was issued between the two seals
+    }
+    std::optional<ChainLink> unused;
+    ChainReport report;
+    std::string fault =
+        checkRows(db, hasher, since, report, -1, unused, nullptr, &seal.ends, seal.before.seq);
+    if (!fault.empty() || report.head != seal.before) {
+        report = ChainReport{};
+        fault = checkRows(db, hasher, nullptr, report, -1, unused, nullptr, nullptr, seal.before.seq);
+    }
+    if (fault.empty() && report.head != seal.before) {
+        fault = "a memória foi alterada: os registros do selo " + std::to_string(seal.ends.id) +
+                " não terminam onde ele diz";
+    }
+    return fault;
+}
+
+}  // namespace
+
+std::string checkSealedDays(sqlite3* db, const ChainKey& key, std::int64_t fromCrz, std::int64_t toCrz) {
+    ChainHasher hasher(key);
+    const auto seals = sealsOfDays(db, hasher, fromCrz, toCrz);
+    if (!seals) {
+        return "a memória não pôde ser lida: " + std::string(sqlite3_errmsg(db));
+    }
+    const StoredSeal* prior = nullptr;
+    for (const StoredSeal& seal : *seals) {
+        // The first one read follows the seals before it, which the open checked from the one the head
+        // file names; it is checked on its own.
+        const bool follows = prior == nullptr || seal.previousSeal == prior->blob;
+        if (!seal.hashes || !follows) {
+            return "a memória foi alterada: o selo " + std::to_string(seal.ends.id) +
+                   " da memória não confere";
+        }
+        if (seal.ends.crz >= fromCrz) {
+            if (std::string fault = checkDay(db, hasher, prior, seal); !fault.empty()) {
+                return fault;
+            }
+        }
+        prior = &seal;
+    }
+    return {};
 }
 
 bool hasIssuedRows(sqlite3* db) {

@@ -56,6 +56,12 @@ ChainReport checkChain(sqlite3* db, const ChainKey& key, ChainSpan span,
 ChainReport checkChainAfter(sqlite3* db, const ChainKey& key, const ChainMark& mark,
                             const std::optional<ChainHead>& recorded);
 
+// Inside a read transaction. The rows of the days the Z records `fromCrz` to `toCrz` closed, seal by
+// seal: each seal against its bytes and the one before it, and the rows between the seal before it
+// and it, in chain order, each against its bytes and the row before it, ending at the row the seal
+// names. Reads only those days' rows. Empty when they hold, else the first that fails, in Portuguese.
+std::string checkSealedDays(sqlite3* db, const ChainKey& key, std::int64_t fromCrz, std::int64_t toCrz);
+
 // True when any table of what was issued holds a row (a store that must have its key).
 bool hasIssuedRows(sqlite3* db);
 
