@@ -64,6 +64,20 @@ class TamperedStoreTest : public InterfaceTest {
         ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
         restart();
     }
+    // Two days reduced (so sealed), each with a receipt, and a receipt on the open third; the port
+    // closed and the library started again.
+    void twoSealedDaysAndAnOpenOne() {
+        openPortAndDay();
+        for (int day = 0; day < 2; ++day) {
+            closeAReceipt();
+            ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
+            advanceClock(24 * 3600);
+            ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
+        }
+        closeAReceipt();
+        ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
+        restart();
+    }
     static void closeAReceipt() {
         ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"350", 2, u"Ta", 1), 0);
@@ -456,16 +470,7 @@ TEST_F(TamperedStoreTest, TheSealsAreCheckedFromTheOneTheHeadFileNamesOrAllOfThe
         {"old_format_first_seal_edited", oldFormat, true},
         {"unknown_seal_first_seal_edited", unknownSeal, true},
     };
-    openPortAndDay();
-    for (int day = 0; day < 2; ++day) {
-        closeAReceipt();
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
-        advanceClock(24 * 3600);
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-    }
-    closeAReceipt();
-    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
-    restart();
+    ASSERT_NO_FATAL_FAILURE(twoSealedDaysAndAnOpenOne());
     const fs::path headFile = folder_.path() / zavro::emu::kChainHeadFileName;
     std::string error;
     const auto named = zavro::emu::readChainHead(folder_.path(), error);
@@ -515,16 +520,7 @@ TEST_F(TamperedStoreTest, ARowOfASealedDayEditedIsRefusedByWhatReadsThatDay) {
              firstReceipt + ")",
          "journal"},
     };
-    openPortAndDay();
-    for (int day = 0; day < 2; ++day) {
-        closeAReceipt();
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
-        advanceClock(24 * 3600);
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-    }
-    closeAReceipt();
-    ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
-    restart();
+    ASSERT_NO_FATAL_FAILURE(twoSealedDaysAndAnOpenOne());
     const FolderCopy pristine = FolderCopy::of(folder_.path());
     const fs::path files = folder_.path() / "files";
     const std::string tool = "ZAVRO_EMU_DIR='" + folder_.path().string() + "'";
