@@ -1,9 +1,10 @@
 #include "VerifyCommand.h"
 
-#include <filesystem>
 #include <iostream>
 
+#include "ExitCodes.h"
 #include "LegalKeyCommands.h"
+#include "runtime/device/ControlPanel.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/StateDirectory.h"
 #include "store/chain/StoreVerification.h"
@@ -15,30 +16,19 @@ int verify(const std::vector<std::string>& args) {
         return verifyLegalFile(args);  // a file named after `verify` is a legal file
     }
     const auto folder = stateDirectoryFromEnvironment();
-    if (folder.empty()) {
-        std::cerr
-            << "zavro-emu: nenhuma pasta para a impressora: defina ZAVRO_EMU_DIR, XDG_STATE_HOME ou HOME\n";
-        return 1;
-    }
     // Nothing to check is not a memory refused: the tool says what is missing, as `state` does.
-    std::error_code ignored;
-    if (const std::string problem = folderProblem(folder); !problem.empty()) {
-        std::cerr << "zavro-emu: " << problem << "\n";
-        return 1;
-    }
-    if (!std::filesystem::exists(std::filesystem::symlink_status(folder / kStoreFileName, ignored))) {
-        std::cerr << "zavro-emu: ainda não há impressora em " << folder.string() << ": falta o arquivo "
-                  << kStoreFileName << "\n";
-        return 1;
+    if (const std::string missing = ControlPanel::missingPrinter(folder); !missing.empty()) {
+        std::cerr << "zavro-emu: " << missing << "\n";
+        return kFailed;
     }
     const StoreVerification result = verifyStore(folder / kStoreFileName);
     if (!result.fault.empty()) {
         std::cout << "memória recusada: " << result.fault << "\n";
-        return 1;
+        return kFailed;
     }
     std::cout << "memória íntegra: " << result.rows << " registros conferidos, a cadeia vai até o registro "
               << result.head << "\n";
-    return 0;
+    return kOk;
 }
 
 }  // namespace zavro::emu::tool

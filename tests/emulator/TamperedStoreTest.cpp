@@ -53,22 +53,11 @@ class TamperedStoreTest : public InterfaceTest {
     void restart() { zavro::emu::exports::resetDevice(); }
     fs::path store() const { return folder_.path() / "printer.sqlite"; }
 
-    // A printer with a day reduced and a second one open with a receipt, then closed.
-    void printerWithHistory() {
+    // A printer with `reduced` days reduced (so sealed), each with a receipt, and a receipt on the
+    // open day after them; the port closed and the library started again.
+    void printerWithReducedDays(int reduced) {
         openPortAndDay();
-        closeAReceipt();
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
-        advanceClock(24 * 3600);
-        ASSERT_EQ(ZAVRO_RelatorioFiscal_Abrir_Dia(), 0);
-        closeAReceipt();
-        ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
-        restart();
-    }
-    // Two days reduced (so sealed), each with a receipt, and a receipt on the open third; the port
-    // closed and the library started again.
-    void twoSealedDaysAndAnOpenOne() {
-        openPortAndDay();
-        for (int day = 0; day < 2; ++day) {
+        for (int day = 0; day < reduced; ++day) {
             closeAReceipt();
             ASSERT_EQ(ZAVRO_RelatorioFiscal_RZEx(0), 0);
             advanceClock(24 * 3600);
@@ -78,6 +67,8 @@ class TamperedStoreTest : public InterfaceTest {
         ASSERT_EQ(ZAVRO_Serial_Fechar_Porta(), 0);
         restart();
     }
+    // A day reduced and a second one open with a receipt.
+    void printerWithHistory() { printerWithReducedDays(1); }
     static void closeAReceipt() {
         ASSERT_EQ(ZAVRO_Fiscal_Abrir_Cupom(u"", u"", u"", u"", 1), 0);
         ASSERT_EQ(ZAVRO_Fiscal_Vender_Item(u"1", u"Item", u"1", 0, u"un", u"350", 2, u"Ta", 1), 0);
@@ -470,7 +461,7 @@ TEST_F(TamperedStoreTest, TheSealsAreCheckedFromTheOneTheHeadFileNamesOrAllOfThe
         {"old_format_first_seal_edited", oldFormat, true},
         {"unknown_seal_first_seal_edited", unknownSeal, true},
     };
-    ASSERT_NO_FATAL_FAILURE(twoSealedDaysAndAnOpenOne());
+    ASSERT_NO_FATAL_FAILURE(printerWithReducedDays(2));
     const fs::path headFile = folder_.path() / zavro::emu::kChainHeadFileName;
     std::string error;
     const auto named = zavro::emu::readChainHead(folder_.path(), error);
@@ -520,7 +511,7 @@ TEST_F(TamperedStoreTest, ARowOfASealedDayEditedIsRefusedByWhatReadsThatDay) {
              firstReceipt + ")",
          "journal"},
     };
-    ASSERT_NO_FATAL_FAILURE(twoSealedDaysAndAnOpenOne());
+    ASSERT_NO_FATAL_FAILURE(printerWithReducedDays(2));
     const FolderCopy pristine = FolderCopy::of(folder_.path());
     const fs::path files = folder_.path() / "files";
     const std::string tool = "ZAVRO_EMU_DIR='" + folder_.path().string() + "'";

@@ -330,7 +330,9 @@ bool StateRows::writeChanged(const KeyValueTable& into, std::vector<KeyedValue>&
     return put(into, changed);
 }
 
-// The rows in one statement, each replacing the value of its key.
+// The rows in one statement, each replacing the value of its key. Only the state's key/value tables
+// come here (settings, device, the counters and the day's totals: registers that move); what was
+// issued is written once by its own inserts, and the file refuses any update of it.
 // One row the file holds is updated in place: a plain UPDATE by key fires no insert trigger,
 // where the upsert tries an insert first (and on `counters` runs its insert guard). Several rows go
 // in one upsert, which costs less than an UPDATE each.

@@ -30,18 +30,24 @@ std::unique_ptr<ControlPanel> ControlPanel::open(const std::filesystem::path& fo
     return std::unique_ptr<ControlPanel>(new ControlPanel(folder, std::move(store)));
 }
 
+std::string ControlPanel::missingPrinter(const std::filesystem::path& folder) {
+    if (std::string problem = folderProblem(folder); !problem.empty()) {
+        return problem;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder / kStoreFileName, ignored))) {
+        return "ainda não há impressora em " + folder.string() + ": falta o arquivo " + kStoreFileName;
+    }
+    return {};
+}
+
 std::unique_ptr<ControlPanel> ControlPanel::openExisting(const std::filesystem::path& folder,
                                                          std::string& error) {
-    error = folderProblem(folder);
+    error = missingPrinter(folder);
     if (!error.empty()) {
         return nullptr;
     }
-    std::error_code ignored;
     const auto file = folder / kStoreFileName;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
-        error = "ainda não há impressora em " + folder.string() + ": falta o arquivo " + kStoreFileName;
-        return nullptr;
-    }
     auto store = Store::open(file, error);
     if (!store) {
         error = file.string() + ": " + error;

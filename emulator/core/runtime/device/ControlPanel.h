@@ -21,6 +21,9 @@ class ControlPanel {
     // mistyped folder is an error, never a new printer.
     static std::unique_ptr<ControlPanel> openExisting(const std::filesystem::path& folder,
                                                       std::string& error);
+    // Why `folder` holds no printer to look at (no folder, a mistyped one, no store in it), or an
+    // empty text when it holds one. Creates and opens nothing.
+    static std::string missingPrinter(const std::filesystem::path& folder);
 
     // One transaction: the library sees the change at its next call.
     bool changePrinter(const std::function<void(PrinterCondition&)>& edit);
